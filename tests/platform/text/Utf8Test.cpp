@@ -1,6 +1,7 @@
 #include "platform/text/Utf8.hpp"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 
 using namespace platform;
@@ -116,6 +117,35 @@ TEST(Utf8, SubstringKeepsIllFormedBytesAsWritten) {
         EXPECT_EQ(joined, text) << k;
     }
     EXPECT_EQ(SubstringByCodePoints(text, 1, 1), "\xE2\x82");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Utf8, ArbitraryBytesDecodeCountAndSplitConsistently) {
+    // Bytes drawn mostly from lead and continuation ranges, so most sequences are broken somewhere.
+    std::mt19937 random(1234);
+    const unsigned char alphabet[] = {'a',  ' ',  0x80, 0xBF, 0xC2, 0xD0, 0xE0,
+                                      0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xFF, 0x9F};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof(alphabet) - 1);
+    std::uniform_int_distribution<std::size_t> length(0, 12);
+    for (int round = 0; round < 2000; ++round) {
+        std::string bytes;
+        for (std::size_t n = length(random); n > 0; --n) {
+            bytes.push_back(static_cast<char>(alphabet[pick(random)]));
+        }
+        const std::u32string decoded = DecodeUtf8(bytes);
+        ASSERT_EQ(CountCodePoints(bytes), decoded.size()) << round;
+        // Re-encoding gives well-formed text that decodes to the same code points.
+        EXPECT_EQ(DecodeUtf8(EncodeUtf8(decoded)), decoded) << round;
+        for (std::size_t k = 0; k <= decoded.size(); ++k) {
+            const std::string_view head = SubstringByCodePoints(bytes, 0, k);
+            ASSERT_EQ(head.size(), CodePointOffset(bytes, k));
+            ASSERT_EQ(std::string(head) + std::string(SubstringByCodePoints(bytes, k)), bytes);
+            ASSERT_EQ(CountCodePoints(head), k);
+        }
+    }
 }
 
 } // namespace
