@@ -19,7 +19,9 @@ int HexDigit(char c) {
     return -1;
 }
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 } // namespace
 
 std::optional<Color> Color::FromHex(std::string_view hex) {
@@ -45,9 +47,17 @@ Color Color::FromBytes(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 
-std::uint8_t Color::R8() const { return ToByte(r); }
-std::uint8_t Color::G8() const { return ToByte(g); }
-std::uint8_t Color::B8() const { return ToByte(b); }
-std::uint8_t Color::A8() const { return ToByte(a); }
+std::uint8_t Color::R8() const {
+    return ToByte(r);
+}
+std::uint8_t Color::G8() const {
+    return ToByte(g);
+}
+std::uint8_t Color::B8() const {
+    return ToByte(b);
+}
+std::uint8_t Color::A8() const {
+    return ToByte(a);
+}
 
 } // namespace platform

@@ -6,11 +6,21 @@
 
 namespace platform {
 
-std::string ToText(bool value) { return value ? "True" : "False"; }
-std::string ToText(int value) { return std::to_string(value); }
-std::string ToText(long value) { return std::to_string(value); }
-std::string ToText(long long value) { return std::to_string(value); }
-std::string ToText(unsigned value) { return std::to_string(value); }
+std::string ToText(bool value) {
+    return value ? "True" : "False";
+}
+std::string ToText(int value) {
+    return std::to_string(value);
+}
+std::string ToText(long value) {
+    return std::to_string(value);
+}
+std::string ToText(long long value) {
+    return std::to_string(value);
+}
+std::string ToText(unsigned value) {
+    return std::to_string(value);
+}
 
 std::string ToText(double value) {
     // Shortest text that reads back as the same value, without a trailing ".0" for whole numbers.

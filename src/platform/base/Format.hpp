@@ -13,9 +13,15 @@ std::string ToText(long long value);
 std::string ToText(unsigned value);
 std::string ToText(float value);
 std::string ToText(double value);
-inline std::string ToText(std::string_view value) { return std::string(value); }
-inline std::string ToText(const char* value) { return value; }
-inline std::string ToText(const std::string& value) { return value; }
+inline std::string ToText(std::string_view value) {
+    return std::string(value);
+}
+inline std::string ToText(const char* value) {
+    return value;
+}
+inline std::string ToText(const std::string& value) {
+    return value;
+}
 
 // Replaces "{N}" with the N-th argument; other text, and placeholders without an argument, stay as written.
 std::string FormatArgs(std::string_view pattern, const std::vector<std::string>& args);

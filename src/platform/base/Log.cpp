@@ -10,7 +10,9 @@ void ConsoleLogSink::Write(const LogLine& line) {
         std::fflush(stdout);
         return;
     }
-    const char* level = line.level == LogLevel::Error ? "error" : line.level == LogLevel::Warning ? "warning" : "info";
+    const char* level = line.level == LogLevel::Error     ? "error"
+                        : line.level == LogLevel::Warning ? "warning"
+                                                          : "info";
     std::fprintf(stderr, "[engine %s] %s\n", level, line.text.c_str());
 }
 
@@ -43,12 +45,22 @@ void MemoryLogSink::Clear() {
 Log::Log() : sink(std::make_shared<ConsoleLogSink>()) {}
 Log::Log(std::shared_ptr<LogSink> s) : sink(std::move(s)) {}
 
-void Log::SetSink(std::shared_ptr<LogSink> s) { sink = std::move(s); }
+void Log::SetSink(std::shared_ptr<LogSink> s) {
+    sink = std::move(s);
+}
 
-void Log::Game(std::string_view text) { Write(LogChannel::Game, LogLevel::Info, text); }
-void Log::Info(std::string_view text) { Write(LogChannel::Engine, LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogChannel::Engine, LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogChannel::Engine, LogLevel::Error, text); }
+void Log::Game(std::string_view text) {
+    Write(LogChannel::Game, LogLevel::Info, text);
+}
+void Log::Info(std::string_view text) {
+    Write(LogChannel::Engine, LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogChannel::Engine, LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogChannel::Engine, LogLevel::Error, text);
+}
 
 void Log::WarningOnce(std::string_view key, std::string_view text) {
     {

@@ -33,8 +33,12 @@ template <typename V> V NormalizedImpl(V v) {
 }
 } // namespace
 
-Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep) { return MoveTowardsImpl(current, target, maxStep); }
-Vec2 MoveTowards(Vec2 current, Vec2 target, float maxStep) { return MoveTowardsImpl(current, target, maxStep); }
+Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep) {
+    return MoveTowardsImpl(current, target, maxStep);
+}
+Vec2 MoveTowards(Vec2 current, Vec2 target, float maxStep) {
+    return MoveTowardsImpl(current, target, maxStep);
+}
 
 float MoveTowards(float current, float target, float maxStep) {
     if (std::abs(target - current) <= maxStep) {
@@ -43,16 +47,28 @@ float MoveTowards(float current, float target, float maxStep) {
     return current + (target > current ? maxStep : -maxStep);
 }
 
-Vec3 Normalized(Vec3 v) { return NormalizedImpl(v); }
-Vec2 Normalized(Vec2 v) { return NormalizedImpl(v); }
+Vec3 Normalized(Vec3 v) {
+    return NormalizedImpl(v);
+}
+Vec2 Normalized(Vec2 v) {
+    return NormalizedImpl(v);
+}
 
-float Distance2D(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.y - b.y)); }
+float Distance2D(Vec3 a, Vec3 b) {
+    return glm::length(Vec2(a.x - b.x, a.y - b.y));
+}
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
-Quat AngleAxis(float degrees, Vec3 axis) { return glm::angleAxis(glm::radians(degrees), glm::normalize(axis)); }
+Quat AngleAxis(float degrees, Vec3 axis) {
+    return glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+}
 
-Quat RotationZ(float degrees) { return AngleAxis(degrees, Vec3(0, 0, 1)); }
+Quat RotationZ(float degrees) {
+    return AngleAxis(degrees, Vec3(0, 0, 1));
+}
 
 Quat FromEuler(Vec3 degrees) {
     // Applied about z first, then x, then y: q = y * x * z.

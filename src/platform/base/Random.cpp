@@ -7,7 +7,9 @@ constexpr std::uint64_t kMultiplier = 6364136223846793005ULL;
 constexpr std::uint64_t kIncrement = 1442695040888963407ULL;
 } // namespace
 
-Random::Random(std::uint64_t s) { Seed(s); }
+Random::Random(std::uint64_t s) {
+    Seed(s);
+}
 
 void Random::Seed(std::uint64_t s) {
     seed = s;

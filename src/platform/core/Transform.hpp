@@ -1,0 +1,56 @@
+#pragma once
+// Position, rotation and scale of a scene object. Rotation is kept apart from scale: a parent
+// mirrored by a negative x scale mirrors its children's positions, not their rotations. A root's
+// world values are its local values, stored as given, so positions read back bit-exactly.
+#include "platform/base/Math.hpp"
+
+#include <glm/mat4x4.hpp>
+
+namespace platform {
+
+class Transform {
+public:
+    Vec3 LocalPosition() const { return localPosition; }
+    void SetLocalPosition(Vec3 p) { localPosition = p; }
+    Quat LocalRotation() const { return localRotation; }
+    void SetLocalRotation(Quat q) { localRotation = q; }
+    Vec3 LocalScale() const { return localScale; }
+    void SetLocalScale(Vec3 s) { localScale = s; }
+
+    Vec3 Position() const;
+    void SetPosition(Vec3 world);
+    Quat Rotation() const;
+    void SetRotation(Quat world);
+    Vec3 EulerAngles() const { return ToEuler(Rotation()); }
+    void SetEulerAngles(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
+    Vec3 LocalEulerAngles() const { return ToEuler(localRotation); }
+    void SetLocalEulerAngles(Vec3 degrees) { localRotation = FromEuler(degrees); }
+    // Product of the scales up the hierarchy (exact for the axis-aligned rigs this game uses).
+    Vec3 LossyScale() const;
+
+    // World rotation applied to +x / +y, independent of scale.
+    Vec3 Right() const;
+    Vec3 Up() const;
+
+    // Turns by Euler angles relative to the current rotation (self space).
+    void Rotate(Vec3 eulerDegrees);
+    void Translate(Vec3 worldDelta) { SetPosition(Position() + worldDelta); }
+
+    glm::mat4 LocalMatrix() const;
+    glm::mat4 LocalToWorld() const;
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+
+    const Transform* Parent() const { return parent; }
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+
+    const Transform* parent = nullptr;
+    Vec3 localPosition{0.0f};
+    Quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 localScale{1.0f};
+};
+
+} // namespace platform

@@ -1,0 +1,126 @@
+#include "platform/engine/Engine.hpp"
+
+#include "platform/core/LoadContext.hpp"
+#include "platform/core/Resources.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/TypeRegistry.hpp"
+#include "platform/engine/EngineModules.hpp"
+#include "platform/input/InputBindings.hpp"
+#include "platform/input/InputState.hpp"
+#include "platform/storage/PrefStore.hpp"
+
+#include <filesystem>
+
+#ifndef ELLOR_DEFAULT_ASSET_DIR
+#define ELLOR_DEFAULT_ASSET_DIR "assets"
+#endif
+
+namespace platform {
+
+Engine::Engine(EngineConfig config) : scope(context), scenes(context) {
+    RegisterEngineTypes();
+    if (config.logSink) {
+        context.log.SetSink(config.logSink);
+    }
+    if (config.prefs) {
+        context.SetPrefs(config.prefs);
+    }
+    context.random.Seed(config.randomSeed);
+    context.SetSceneManager(&scenes);
+    context.Assets().SetRoot(config.assets.empty() ? std::filesystem::path(ELLOR_DEFAULT_ASSET_DIR)
+                                                   : config.assets);
+    context.Input().SetLog(&context.log);
+
+    if (config.readProjectFiles) {
+        const auto& root = context.Assets().Root();
+        context.settings = ProjectSettings::Load(root / "project.json");
+        if (std::filesystem::exists(root / "input.json")) {
+            context.Input().SetBindings(InputBindings::LoadFile(root / "input.json"));
+        }
+        if (std::filesystem::exists(root / "build.json")) {
+            scenes.LoadBuildList();
+        }
+    }
+    ApplySettings();
+    for (auto& module : MakeEngineModules(context)) {
+        AddModule(std::move(module));
+    }
+}
+
+Engine::~Engine() {
+    // Scenes go before the modules whose systems they hold.
+    scenes.SetSceneSetup(nullptr);
+}
+
+void Engine::ApplySettings() {
+    context.clock.SetFixedDeltaTime(context.settings.fixedStep);
+    context.clock.SetMaxFrameDelta(context.settings.maxFrameDelta);
+    for (const auto& [type, priority] : context.settings.priorities) {
+        TypeRegistry::Instance().SetPriority(type, priority);
+    }
+}
+
+void Engine::AddModule(std::unique_ptr<EngineModule> module) {
+    modules.push_back(std::move(module));
+    scenes.SetSceneSetup([this](Scene& scene) {
+        for (auto& m : modules) {
+            m->SceneCreated(scene);
+        }
+    });
+}
+
+void Engine::Step(Scene& scene) {
+    scene.RunFirstTicks();
+    scene.RunPhysicsTicks();
+    for (auto& m : modules) {
+        m->PhysicsStep(scene);
+    }
+}
+
+void Engine::Frame(float unscaledDelta, std::span<const InputEvent> events) {
+    context.clock.BeginFrame(unscaledDelta);
+    context.Input().BeginFrame(events, context.clock.UnscaledDeltaTime());
+    scenes.UpdateLoads();
+    if (Scene* scene = scenes.Active()) {
+        scene->RunFirstTicks();
+        while (context.clock.BeginPhysicsStep()) {
+            Step(*scene);
+            context.clock.EndPhysicsStep();
+        }
+        for (auto& m : modules) {
+            m->UiEvents(*scene);
+        }
+        scene->RunFirstTicks();
+        scene->RunFrameTicks();
+        scene->RunRoutines();
+        for (auto& m : modules) {
+            m->Animate(*scene);
+        }
+        scene->RunLateTicks();
+        for (auto& m : modules) {
+            m->LateUpdate(*scene);
+        }
+        for (auto& m : modules) {
+            m->Render(*scene);
+        }
+        scene->Purge();
+    }
+    scenes.EndOfFrame();
+}
+
+void Engine::PhysicsTicks(int count) {
+    for (int i = 0; i < count; ++i) {
+        Scene* scene = scenes.Active();
+        if (!scene) {
+            return;
+        }
+        context.clock.ForceStep();
+        Step(*scene);
+        context.clock.EndPhysicsStep();
+    }
+    if (Scene* scene = scenes.Active()) {
+        scene->Purge();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,92 @@
+#pragma once
+// The headless harness: the real engine loop on a manual clock, with injected input, a captured
+// log and an in-memory preference store. Scenes come from a JSON snippet or a file.
+//
+//   Harness game(R"({"format":1,"objects":[{"name":"Ellor","components":[...]}]})");
+//   game.input.Press(Key::Space);
+//   game.Frame();
+#include "platform/base/Log.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/input/InputEvent.hpp"
+#include "platform/storage/MemoryPrefStore.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::testing {
+
+// Input for the next frame, queued by the test.
+class InputScript {
+public:
+    void Press(Key key);
+    void Press(std::initializer_list<Key> keys);
+    void Release(Key key);
+    void Tap(Key key); // down and up within one frame
+    void MouseDown(int button, Vec2 at = {});
+    void MouseUp(int button, Vec2 at = {});
+    void PointerDown(int id, Vec2 at);
+    void PointerMove(int id, Vec2 at);
+    void PointerUp(int id, Vec2 at);
+    void Add(InputEvent event) { queued.push_back(event); }
+
+    std::vector<InputEvent> Take();
+
+private:
+    std::vector<InputEvent> queued;
+};
+
+struct HarnessOptions {
+    bool readProjectFiles = true; // the game's project.json, input.json and build.json
+    std::filesystem::path assets; // default: the game's assets
+    float frameDelta = 1.0f / 60.0f;
+    bool liftFrameCap = true; // tests inject long frames as they are
+};
+
+class Harness {
+public:
+    explicit Harness(HarnessOptions options = {});
+    // Loads the scene snippet at once (throws when the loader refuses it).
+    explicit Harness(std::string_view sceneJson, HarnessOptions options = {});
+
+    void LoadSceneJson(std::string_view sceneJson, std::string name = "Test");
+    void LoadSceneFile(const std::filesystem::path& fileUnderAssets);
+
+    void Frame() { Frame(options.frameDelta); }
+    void Frame(float delta);
+    void Frames(int count);
+    void PhysicsTicks(int count) { engine->PhysicsTicks(count); }
+    void RunFor(float seconds);
+    // Frames until the predicate holds; false if it never did within maxFrames.
+    bool RunUntil(const std::function<bool()>& predicate, int maxFrames = 600);
+
+    Scene& GetScene() const;
+    SceneObject& Object(std::string_view nameOrPath) const;
+    template <typename T> T& Find(std::string_view objectNameOrPath) const {
+        auto found = Object(objectNameOrPath).GetComponent<T>();
+        if (!found) {
+            throw std::runtime_error("no such component on " + std::string(objectNameOrPath));
+        }
+        return *found;
+    }
+
+    RunContext& Context() const { return engine->Context(); }
+    std::vector<std::string> GameLog() const { return logSink->Lines(LogChannel::Game); }
+    std::vector<std::string> EngineLog() const { return logSink->Lines(LogChannel::Engine); }
+    // Engine diagnostics that mention the text.
+    bool EngineLogMentions(std::string_view text) const;
+
+    HarnessOptions options;
+    std::shared_ptr<MemoryLogSink> logSink;
+    std::shared_ptr<MemoryPrefStore> prefs;
+    std::unique_ptr<Engine> engine;
+    InputScript input;
+};
+
+} // namespace platform::testing
