@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 namespace platform {
@@ -30,6 +31,11 @@ constexpr double kMaxLoopsPerUpdate = 10000;
 AnimatorRuntime::AnimatorRuntime(std::shared_ptr<const AnimatorController> controller,
                                  WarningHandler onWarning)
     : controller(std::move(controller)), onWarning(std::move(onWarning)) {
+    // A loaded controller always has a state; anything else is a programming error, caught at once.
+    if (!this->controller || this->controller->states.empty() ||
+        this->controller->defaultState >= this->controller->states.size()) {
+        throw std::invalid_argument("AnimatorRuntime needs a controller with a default state");
+    }
     Reset();
 }
 

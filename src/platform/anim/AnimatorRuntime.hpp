@@ -24,8 +24,11 @@
 // Exit time is in normalised time (state time / clip length, growing past 1 as a clip loops or
 // holds). It is reached once normalised time is at or past it; on a looping state an exit time below
 // 1 is instead reached in each loop at that point, during the update that follows passing it; 0 is
-// always reached. States leave no values behind on exit: a property keyed by the old clip and not
-// by the new one keeps its last sampled value.
+// always reached. Transitions are evaluated before time advances, so a state that reaches its exit
+// time in one update leaves in the next, and events it had not passed by then never fire. States leave
+// no values behind on exit: a property keyed by the old clip and not by the new one keeps its last
+// sampled value. A negative or non-finite dt counts as 0. Parameters written from sink calls during an
+// update are seen by the next update.
 //
 // Parameter writes by an unknown name, or of the wrong kind, are ignored and reported once per name
 // through the warning callback. Reset() returns to the default state with default parameters; the
@@ -48,6 +51,7 @@ class AnimatorRuntime {
 public:
     using WarningHandler = std::function<void(std::string_view message)>;
 
+    // Throws std::invalid_argument for a missing controller or one without states.
     explicit AnimatorRuntime(std::shared_ptr<const AnimatorController> controller,
                              WarningHandler onWarning = {});
 

@@ -128,5 +128,10 @@ TEST(AnimatorRuntime, StateWithoutAClipTimesAsOneSecondAndSpeedScalesTime) {
     EXPECT_FLOAT_EQ(animator.NormalizedTime(), 0.25f);
 }
 
+TEST(AnimatorRuntime, RefusesAControllerItCannotPlay) {
+    EXPECT_THROW(AnimatorRuntime(nullptr), std::invalid_argument);
+    EXPECT_THROW(AnimatorRuntime(std::make_shared<const AnimatorController>()), std::invalid_argument);
+}
+
 } // namespace
 } // namespace platform::test
