@@ -28,8 +28,14 @@ void InputState::SetBindings(InputBindings b) {
     BuildVirtualKeys();
 }
 
+void InputState::SetGameKeysBlocked(bool blocked) {
+    gameKeysBlocked = blocked;
+    edgesHidden = edgesHidden || blocked;
+}
+
 void InputState::BeginFrame(std::span<const InputEvent> events, float unscaledDelta) {
     ClearEdges();
+    edgesHidden = gameKeysBlocked;
     for (const InputEvent& event : events) {
         Apply(event);
     }

@@ -72,10 +72,12 @@ public:
     const Pointer* FindPointer(int id) const { return pointers.Find(id); }
 
     // While a menu panel has focus the game must not see key and button edges: otherwise the key
-    // that works the menu also reaches the hero (Enter or Space on a menu button queues a jump
-    // for the frame the menu closes). The down/up queries above and AnyKeyDown then read false;
-    // held state, axes and pointers stay visible, and the menu reads its own actions below.
-    void SetGameKeysBlocked(bool blocked) { gameKeysBlocked = blocked; }
+    // that opens or works a menu also reaches the hero (a press meant for the pause menu queues a
+    // jump). The down/up queries above and AnyKeyDown then read false; held state, axes and
+    // pointers stay visible, and the menu reads its own actions below. Blocking applies at once,
+    // unblocking from the next frame on, so the key that closes a menu is not seen by the game
+    // later in the same frame (Escape closing the pause menu would open it again).
+    void SetGameKeysBlocked(bool blocked);
     bool GameKeysBlocked() const { return gameKeysBlocked; }
 
     // Menu navigation ("Submit", "Cancel", "Up", "Down", "Left", "Right"), never blocked.
@@ -153,6 +155,7 @@ private:
     std::map<std::string, float, std::less<>> smoothed; // per axis name: the keys' smoothed value
     std::map<std::string, float, std::less<>> overrides;
     bool gameKeysBlocked = false;
+    bool edgesHidden = false; // this frame's edges are hidden from the game
 
     mutable std::vector<std::string> warnings;
     mutable std::set<std::string, std::less<>> warned;

@@ -100,7 +100,7 @@ bool InputState::AnySourceUp(const ButtonBinding& b) const {
 
 bool InputState::GetButtonDown(std::string_view name) const {
     const ButtonBinding* b = Button(name);
-    return b && !gameKeysBlocked && AnySourceDown(*b);
+    return b && !edgesHidden && AnySourceDown(*b);
 }
 
 bool InputState::GetButton(std::string_view name) const {
@@ -110,17 +110,17 @@ bool InputState::GetButton(std::string_view name) const {
 
 bool InputState::GetButtonUp(std::string_view name) const {
     const ButtonBinding* b = Button(name);
-    return b && !gameKeysBlocked && AnySourceUp(*b);
+    return b && !edgesHidden && AnySourceUp(*b);
 }
 
 bool InputState::GetKeyDown(Key key) const {
-    return !gameKeysBlocked && KeyEdges(key).down;
+    return !edgesHidden && KeyEdges(key).down;
 }
 bool InputState::GetKey(Key key) const {
     return KeyEdges(key).Held();
 }
 bool InputState::GetKeyUp(Key key) const {
-    return !gameKeysBlocked && KeyEdges(key).up;
+    return !edgesHidden && KeyEdges(key).up;
 }
 
 bool InputState::GetKeyDown(std::string_view name) const {
@@ -143,7 +143,7 @@ bool InputState::GetMouseButtonDown(int button) const {
         Warn("mouse button", std::to_string(button));
         return false;
     }
-    return !gameKeysBlocked && mouse[static_cast<std::size_t>(button)].down;
+    return !edgesHidden && mouse[static_cast<std::size_t>(button)].down;
 }
 
 bool InputState::GetMouseButton(int button) const {
@@ -159,11 +159,11 @@ bool InputState::GetMouseButtonUp(int button) const {
         Warn("mouse button", std::to_string(button));
         return false;
     }
-    return !gameKeysBlocked && mouse[static_cast<std::size_t>(button)].up;
+    return !edgesHidden && mouse[static_cast<std::size_t>(button)].up;
 }
 
 bool InputState::AnyKeyDown() const {
-    if (gameKeysBlocked) {
+    if (edgesHidden) {
         return false;
     }
     const auto down = [](const ButtonEdges& e) { return e.down; };
