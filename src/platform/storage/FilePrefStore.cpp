@@ -1,0 +1,98 @@
+#include "platform/storage/FilePrefStore.hpp"
+
+#include "platform/base/Log.hpp"
+#include "platform/storage/AtomicFile.hpp"
+#include "platform/storage/PrefFileFormat.hpp"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+// The first "<file>.corrupt-<N>" that does not exist yet, N from 1.
+std::filesystem::path FreeCorruptPath(const std::filesystem::path& file) {
+    for (int n = 1;; ++n) {
+        std::filesystem::path candidate = file;
+        candidate += ".corrupt-" + std::to_string(n);
+        std::error_code code;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, code))) {
+            return candidate;
+        }
+    }
+}
+
+bool ReadWholeFile(const std::filesystem::path& file, std::string& text) {
+    std::error_code code;
+    if (!std::filesystem::is_regular_file(file, code)) {
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) {
+        return false;
+    }
+    text = std::move(content).str();
+    return true;
+}
+
+} // namespace
+
+FilePrefStore::FilePrefStore(const std::filesystem::path& directory, Log& logTo, const std::string& fileName)
+    : file(directory / fileName), log(logTo) {
+    Load();
+}
+
+void FilePrefStore::Load() {
+    std::error_code code;
+    auto status = std::filesystem::symlink_status(file, code);
+    if (!std::filesystem::exists(status)) {
+        return;
+    }
+    std::string text;
+    if (!ReadWholeFile(file, text)) {
+        SetAside("it cannot be read");
+        return;
+    }
+    std::string error;
+    if (!ReadPrefFile(text, values, error)) {
+        SetAside(error);
+    }
+}
+
+void FilePrefStore::SetAside(const std::string& reason) {
+    std::filesystem::path aside = FreeCorruptPath(file);
+    std::error_code code;
+    std::filesystem::rename(file, aside, code);
+    if (code) {
+        log.Warning("preference file " + file.string() + " is unusable (" + reason +
+                    ") and could not be moved to " + aside.string() + " (" + code.message() +
+                    "); starting with empty preferences");
+        return;
+    }
+    log.Warning("preference file " + file.string() + " is unusable (" + reason + "); moved it to " +
+                aside.string() + " and started with empty preferences");
+}
+
+bool FilePrefStore::Flush() {
+    if (!dirty) {
+        return true;
+    }
+    std::error_code code;
+    std::filesystem::create_directories(file.parent_path(), code);
+    std::string error;
+    if (!WriteFileAtomically(file, WritePrefFile(values), error)) {
+        log.Warning("preferences not saved: " + error);
+        return false;
+    }
+    dirty = false;
+    return true;
+}
+
+} // namespace platform
