@@ -129,8 +129,9 @@ private:
         Item item;
         if (words[0] != "r" && words[0] != "-") {
             std::string_view rest = words[0];
-            while (!rest.empty()) {
-                const std::size_t plus = rest.find('+');
+            std::size_t plus = 0;
+            do {
+                plus = rest.find('+');
                 const std::string_view name = rest.substr(0, plus);
                 const std::optional<int> midi = ParseNoteName(name);
                 if (!midi) {
@@ -138,7 +139,7 @@ private:
                 }
                 item.pitches.push_back(*midi);
                 rest = plus == std::string_view::npos ? std::string_view() : rest.substr(plus + 1);
-            }
+            } while (plus != std::string_view::npos);
         }
         if (!ParseInt(words[1], item.length) || item.length < 1 || item.length > 4096) {
             return Fail(where + ": the length must be a whole number of steps from 1 to 4096");
