@@ -24,6 +24,10 @@ template <typename E> struct EnumNames {};
 template <typename T> struct IsRef : std::false_type {};
 template <typename T> struct IsRef<Ref<T>> : std::true_type { using Target = T; };
 
+template <typename T> struct IsContainer : std::false_type {};
+template <typename T> struct IsContainer<std::vector<T>> : std::true_type {};
+template <typename T> struct IsContainer<std::shared_ptr<T>> : std::true_type {};
+
 template <typename M, typename Enable = void> struct FieldCodec;
 
 std::string JsonKind(const nlohmann::json& v);
@@ -151,8 +155,8 @@ void ReadRecord(const RecordInfo& info, const nlohmann::json& v, void* record, L
 
 // Plain records registered with RegisterRecord.
 template <typename R>
-struct FieldCodec<
-    R, std::enable_if_t<std::is_class_v<R> && !IsRef<R>::value && std::is_default_constructible_v<R>>> {
+struct FieldCodec<R, std::enable_if_t<std::is_class_v<R> && !IsRef<R>::value && !IsContainer<R>::value &&
+                                      std::is_default_constructible_v<R>>> {
     static std::string Kind() { return "record"; }
     static void Read(const nlohmann::json& v, R& out, LoadContext& ctx) {
         const RecordInfo* info = TypeRegistry::Instance().FindRecord(typeid(R));

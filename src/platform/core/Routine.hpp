@@ -86,7 +86,8 @@ struct Seconds {
     void await_suspend(Routine::Handle h) const {
         auto& p = h.promise();
         p.wait.kind = RoutineWait::Kind::Seconds;
-        p.wait.resumeAt = SchedulerNow(*p.scheduler) + static_cast<double>(seconds);
+        // Game time is compared in single precision, as the game's own timers are.
+        p.wait.resumeAt = static_cast<float>(SchedulerNow(*p.scheduler)) + seconds;
     }
     void await_resume() const noexcept {}
 };

@@ -6,6 +6,7 @@
 #include "platform/core/TypeRegistry.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -67,7 +68,7 @@ bool RoutineScheduler::IsDue(RoutineEntry& entry) {
     RoutineWait& wait = entry.handle.promise().wait;
     switch (wait.kind) {
     case RoutineWait::Kind::Seconds:
-        return Now() >= wait.resumeAt;
+        return static_cast<float>(Now()) >= static_cast<float>(wait.resumeAt);
     case RoutineWait::Kind::NextFrame:
         return Frame() > wait.afterFrame;
     case RoutineWait::Kind::Until: {
@@ -149,7 +150,7 @@ void RoutineScheduler::Invoke(Component& owner, std::string_view operation, floa
         return;
     }
     calls.push_back(CallEntry{&owner, Ref<Component>(owner), std::string(operation),
-                              Now() + static_cast<double>(delay < 0 ? 0 : delay), period});
+                              static_cast<float>(Now()) + (delay < 0 ? 0.0f : delay), period});
 }
 
 void RoutineScheduler::CancelInvoke(const Component& owner, std::string_view operation) {
@@ -172,10 +173,10 @@ std::size_t RoutineScheduler::PendingCallCount() const {
 }
 
 void RoutineScheduler::RunCalls() {
-    const double now = Now();
+    const float now = static_cast<float>(Now());
     const std::size_t count = calls.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (calls[i].cancelled || now < calls[i].dueAt) {
+        if (calls[i].cancelled || now < static_cast<float>(calls[i].dueAt)) {
             continue;
         }
         Component* owner = calls[i].ownerRef.Get();
@@ -188,8 +189,9 @@ void RoutineScheduler::RunCalls() {
         if (calls[i].period < 0) {
             calls[i].cancelled = true;
         } else {
-            const double period = calls[i].period > 0 ? calls[i].period : 1e-6;
-            calls[i].dueAt = std::max(calls[i].dueAt + period, now + 1e-9);
+            const float period = calls[i].period > 0 ? calls[i].period : 1e-6f;
+            calls[i].dueAt =
+                std::max(static_cast<float>(calls[i].dueAt) + period, std::nextafter(now, 1e30f));
         }
         if (const OperationInfo* op = owner->Type()->FindOperation(operation)) {
             scene.Guard(owner, operation, [&] { op->invoke(*owner, OperationArg{}); });
@@ -199,14 +201,14 @@ void RoutineScheduler::RunCalls() {
 }
 
 void RoutineScheduler::DestroyLater(SceneObject& target, float delay) {
-    destroys.push_back(DestroyEntry{Ref<SceneObject>(target), Now() + static_cast<double>(delay)});
+    destroys.push_back(DestroyEntry{Ref<SceneObject>(target), static_cast<float>(Now()) + delay});
 }
 
 void RoutineScheduler::RunDestroys() {
-    const double now = Now();
+    const float now = static_cast<float>(Now());
     std::vector<Ref<SceneObject>> due;
     std::erase_if(destroys, [&](const DestroyEntry& entry) {
-        if (now < entry.dueAt) {
+        if (now < static_cast<float>(entry.dueAt)) {
             return !entry.target;
         }
         due.push_back(entry.target);
