@@ -87,8 +87,7 @@ void FieldReader::Seed(std::string_view key, std::uint32_t& out) const {
     if (v == nullptr) {
         return;
     }
-    if (!v->is_number_integer() ||
-        (v->is_number_integer() && !v->is_number_unsigned() && v->get<long long>() < 0)) {
+    if (!v->is_number_integer() || (!v->is_number_unsigned() && v->get<long long>() < 0)) {
         report.Error(Path(key), "expected a whole number of 0 or more");
         return;
     }

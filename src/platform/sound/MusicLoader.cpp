@@ -53,7 +53,8 @@ std::optional<NotePattern> ReadNoteArray(const json& list, const std::string& pa
         }
         std::string text = entry[0].is_string() ? entry[0].get<std::string>() : entry[0].dump();
         for (std::size_t k = 1; k < entry.size(); ++k) {
-            text += " " + entry[k].dump();
+            text += ' ';
+            text += entry[k].dump();
         }
         std::string error;
         const std::optional<NotePattern> one = ParseNotePattern(text, error);
