@@ -1,0 +1,35 @@
+# The two commands a new player or developer types:
+#   make play   installs what is missing, builds the game and starts it
+#   make test   installs what is missing, builds everything and runs all tests
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: play test test-asan bench deps clean format
+
+deps:
+	@scripts/install-deps
+
+play: deps
+	cmake --preset release
+	cmake --build --preset release --target ellor -j $(JOBS)
+	./build/release/src/ellor $(ARGS)
+
+test: deps
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS)
+	ctest --preset debug -j $(JOBS)
+
+test-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+bench: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	@for b in build/release/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done
+
+format:
+	@find src tests bench -name '*.cpp' -o -name '*.hpp' | xargs clang-format -i
+
+clean:
+	rm -rf build
