@@ -1,0 +1,50 @@
+#pragma once
+// Recording fakes of the outside world, for tests: the browser, quitting, the device language and
+// interstitial ads with a scripted loaded state.
+#include "platform/core/Services.hpp"
+
+#include <string>
+#include <vector>
+
+namespace platform::testing {
+
+class FakeServices final : public Services {
+public:
+    std::string language = "en";
+    std::vector<std::string> opened;
+    int quitCalls = 0;
+
+    void Quit() override { ++quitCalls; }
+    bool QuitRequested() const override { return quitCalls > 0; }
+    std::string SystemLanguage() const override { return language; }
+
+protected:
+    bool OpenWebUrl(std::string_view url) override {
+        opened.emplace_back(url);
+        return true;
+    }
+};
+
+class ScriptedAds final : public AdService {
+public:
+    bool loaded = false;
+    int initializeCalls = 0;
+    int shows = 0;
+    std::vector<std::string> requestedUnits;
+
+    void Initialize(std::function<void()> done) override {
+        if (initializeCalls++ == 0 && done) {
+            done();
+        }
+    }
+    void LoadInterstitial(std::string_view unitId) override { requestedUnits.emplace_back(unitId); }
+    bool IsLoaded() const override { return loaded; }
+    void Show() override {
+        if (loaded) {
+            ++shows;
+            loaded = false;
+        }
+    }
+};
+
+} // namespace platform::testing
