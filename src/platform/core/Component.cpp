@@ -2,6 +2,7 @@
 
 #include "platform/core/RunContext.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/core/SceneLoader.hpp"
 #include "platform/core/TypeRegistry.hpp"
 
 namespace platform {
@@ -49,6 +50,16 @@ Random& Component::Rand() const {
 Log& Component::Logger() const {
     return Context().log;
 }
+
+SceneObject& Component::Instantiate(const std::shared_ptr<const Template>& tpl, Vec3 position, Quat rotation,
+                                    SceneObject* parent) const {
+    if (!tpl) {
+        ThrowMissingReference("Template");
+    }
+    return platform::Instantiate(GetScene(), *tpl, position, rotation, parent);
+}
+
+void Component::Destroy(SceneObject& object, float delay) const { GetScene().Destroy(object, delay); }
 
 void Component::StartRoutine(Routine routine) {
     if (!owner->ActiveInHierarchy()) {

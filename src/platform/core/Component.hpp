@@ -2,8 +2,11 @@
 // Base of every behaviour attached to a scene object. The engine calls the hooks below in the
 // frame order documented in Scene.hpp; a hook that uses an empty reference is stopped there,
 // logged with the object's path, and the game carries on.
+#include "platform/base/Math.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/core/Routine.hpp"
+
+#include <memory>
 
 #include <string>
 #include <string_view>
@@ -21,6 +24,7 @@ class GameClock;
 class InputState;
 class Random;
 class Log;
+struct Template;
 
 class Component : public Trackable {
 public:
@@ -77,6 +81,13 @@ public:
     void InvokeRepeating(std::string_view operation, float delay, float period);
     void CancelInvoke(std::string_view operation = {});
     bool IsInvoking(std::string_view operation) const;
+
+    // Instances a template at a world position and rotation (created and enabled run before this
+    // returns); an empty template raises MissingReference like any empty reference.
+    SceneObject& Instantiate(const std::shared_ptr<const Template>& tpl, Vec3 position, Quat rotation,
+                             SceneObject* parent = nullptr) const;
+    // Destroys at the end of the frame, or after `delay` seconds of game time.
+    void Destroy(SceneObject& object, float delay = 0) const;
 
     // Lookups on this component's object.
     template <typename T> Ref<T> GetComponent() const;
