@@ -1,16 +1,21 @@
 #include "platform/engine/EngineModules.hpp"
 
+#include "platform/animator/AnimatorModule.hpp"
 #include "platform/engine/Engine.hpp"
 
 namespace platform {
 
 void RegisterEngineTypes() {
-    static const bool registered = [] { return true; }();
+    static const bool registered = [] {
+        RegisterAnimatorTypes();
+        return true;
+    }();
     (void)registered;
 }
 
 std::vector<std::unique_ptr<EngineModule>> MakeEngineModules(RunContext& /*context*/) {
     std::vector<std::unique_ptr<EngineModule>> modules;
+    modules.push_back(MakeAnimatorModule());
     return modules;
 }
 
