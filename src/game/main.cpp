@@ -1,6 +1,6 @@
-#include <cstdio>
+// The game's executable: everything it does is in the SDL backend's app.
+#include "platform/backend/sdl/SdlApp.hpp"
 
-int main() {
-    std::puts("Ellor: the engine is being built; no scene can be shown yet.");
-    return 0;
+int main(int argc, char** argv) {
+    return platform::RunSdlApp(argc, argv, {"ellor", "Ellor", ELLOR_DEFAULT_ASSET_DIR, ELLOR_FONT_PATH});
 }

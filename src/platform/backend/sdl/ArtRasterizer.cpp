@@ -1,0 +1,181 @@
+#include "platform/backend/sdl/ArtRasterizer.hpp"
+
+#include "platform/base/Log.hpp"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::string LowerExtension(const std::string& path) {
+    std::string ext = std::filesystem::path(path).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext;
+}
+
+bool LeavesFolder(const std::filesystem::path& relative) {
+    if (relative.is_absolute()) {
+        return true;
+    }
+    return std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
+}
+
+// The size to scale to when only one side (or none) was asked for.
+void FillMissingSide(const SDL_Surface& s, int& w, int& h) {
+    if (w <= 0 && h <= 0) {
+        w = s.w;
+        h = s.h;
+    } else if (w <= 0) {
+        w = std::max(1, (s.w * h + s.h / 2) / s.h);
+    } else if (h <= 0) {
+        h = std::max(1, (s.h * w + s.w / 2) / s.w);
+    }
+}
+
+} // namespace
+
+std::uint64_t ContentHash(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (unsigned char c : bytes) {
+        hash ^= c;
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+SurfaceHandle ResizedCopy(SDL_Surface* source, int w, int h) {
+    SurfaceHandle rgba = ToRgba32(source);
+    if (!rgba || (rgba->w == w && rgba->h == h)) {
+        return rgba;
+    }
+    SurfaceHandle out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!out || SDL_SoftStretchLinear(rgba.get(), nullptr, out.get(), nullptr) != 0) {
+        return nullptr;
+    }
+    return out;
+}
+
+SurfaceHandle MakePlaceholderSurface(int size, int cell) {
+    SurfaceHandle s(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!s) {
+        return nullptr;
+    }
+    SDL_LockSurface(s.get());
+    for (int y = 0; y < size; ++y) {
+        auto* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < size; ++x) {
+            const bool magenta = ((x / cell) + (y / cell)) % 2 == 0;
+            row[x * 4 + 0] = magenta ? 255 : 0;
+            row[x * 4 + 1] = 0;
+            row[x * 4 + 2] = magenta ? 255 : 0;
+            row[x * 4 + 3] = 255;
+        }
+    }
+    SDL_UnlockSurface(s.get());
+    return s;
+}
+
+ArtRasterizer::ArtRasterizer(std::filesystem::path assetRoot, std::filesystem::path cacheDir, Log& log)
+    : root(std::move(assetRoot)), cacheDir(std::move(cacheDir)), log(log) {}
+
+std::filesystem::path ArtRasterizer::CacheFile(std::string_view svgBytes, int w, int h) const {
+    char name[64];
+    std::snprintf(name, sizeof name, "%016llx-%dx%d.png",
+                  static_cast<unsigned long long>(ContentHash(svgBytes)), w, h);
+    return cacheDir / name;
+}
+
+ArtImage ArtRasterizer::Load(const std::string& assetPath, int pixelWidth, int pixelHeight) {
+    if (LeavesFolder(assetPath)) {
+        return {nullptr, "art " + assetPath + " is outside the asset folder"};
+    }
+    const auto bytes = ReadBytes(root / assetPath);
+    if (!bytes) {
+        return {nullptr, "art " + assetPath + " cannot be read"};
+    }
+    if (LowerExtension(assetPath) == ".svg") {
+        return LoadSvg(assetPath, *bytes, pixelWidth, pixelHeight);
+    }
+    return LoadBitmap(assetPath, *bytes, pixelWidth, pixelHeight);
+}
+
+ArtImage ArtRasterizer::LoadSvg(const std::string& assetPath, const std::string& bytes, int w, int h) {
+    const auto cached = cacheDir.empty() ? std::filesystem::path() : CacheFile(bytes, w, h);
+    std::error_code ec;
+    if (!cached.empty() && std::filesystem::is_regular_file(cached, ec)) {
+        SurfaceHandle fromDisk = ToRgba32(SurfaceHandle(IMG_Load(cached.string().c_str())).get());
+        if (fromDisk && (w <= 0 || fromDisk->w == w) && (h <= 0 || fromDisk->h == h)) {
+            ++stats.diskHits;
+            return {std::move(fromDisk), {}};
+        }
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SurfaceHandle raw(rw ? IMG_LoadSizedSVG_RW(rw, std::max(w, 0), std::max(h, 0)) : nullptr);
+    if (rw) {
+        SDL_RWclose(rw);
+    }
+    if (!raw || raw->w <= 0 || raw->h <= 0) {
+        return {nullptr, "art " + assetPath + " is not a readable SVG (" + IMG_GetError() + ")"};
+    }
+    ++stats.rasterised;
+    FillMissingSide(*raw, w, h);
+    SurfaceHandle sized = ResizedCopy(raw.get(), w, h);
+    if (!sized) {
+        return {nullptr, "art " + assetPath + " could not be converted (" + SDL_GetError() + ")"};
+    }
+    if (!cached.empty()) {
+        StoreInCache(sized.get(), cached);
+    }
+    return {std::move(sized), {}};
+}
+
+ArtImage ArtRasterizer::LoadBitmap(const std::string& assetPath, const std::string& bytes, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SurfaceHandle raw(rw ? IMG_Load_RW(rw, 1) : nullptr);
+    if (!raw || raw->w <= 0 || raw->h <= 0) {
+        return {nullptr, "art " + assetPath + " is not a readable image (" + IMG_GetError() + ")"};
+    }
+    ++stats.decoded;
+    FillMissingSide(*raw, w, h);
+    SurfaceHandle sized = ResizedCopy(raw.get(), w, h);
+    if (!sized) {
+        return {nullptr, "art " + assetPath + " could not be converted (" + SDL_GetError() + ")"};
+    }
+    return {std::move(sized), {}};
+}
+
+void ArtRasterizer::StoreInCache(SDL_Surface* surface, const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::create_directories(cacheDir, ec);
+    // Written beside, then renamed: a crash never leaves a half-written PNG under the real name.
+    const auto staging = std::filesystem::path(file).concat(".tmp");
+    if (ec || IMG_SavePNG(surface, staging.string().c_str()) != 0) {
+        if (!cacheWarned) {
+            cacheWarned = true;
+            log.Warning("art cache " + cacheDir.string() +
+                        " cannot be written; art is rasterised at every start");
+        }
+        std::filesystem::remove(staging, ec);
+        return;
+    }
+    std::filesystem::rename(staging, file, ec);
+}
+
+} // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+// Reads art files under the asset folder into RGBA surfaces at a pixel size: SVG rasterised by
+// SDL_image at that size, PNG decoded and scaled. Rasterised SVGs are also kept on disk, keyed by
+// the file's content hash and the size, so a second start skips the rasteriser.
+#include "platform/backend/sdl/SdlHandles.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Log;
+
+struct ArtImage {
+    SurfaceHandle surface; // RGBA32; null when the file is missing or broken
+    std::string error;     // why, naming the file
+};
+
+struct ArtLoadStats {
+    int rasterised = 0; // SVGs that went through the rasteriser
+    int diskHits = 0;   // SVGs read back from the disk cache
+    int decoded = 0;    // PNGs decoded
+};
+
+class ArtRasterizer {
+public:
+    // `cacheDir` empty: no disk cache. It is created when first written. `log` (engine channel)
+    // must outlive the rasteriser.
+    ArtRasterizer(std::filesystem::path assetRoot, std::filesystem::path cacheDir, Log& log);
+
+    // A size of 0 on one side keeps the art's aspect; 0 on both gives its natural size.
+    ArtImage Load(const std::string& assetPath, int pixelWidth, int pixelHeight);
+
+    const ArtLoadStats& Stats() const { return stats; }
+    const std::filesystem::path& CacheDir() const { return cacheDir; }
+
+    // The disk-cache file for these SVG bytes at this size.
+    std::filesystem::path CacheFile(std::string_view svgBytes, int pixelWidth, int pixelHeight) const;
+
+private:
+    ArtImage LoadSvg(const std::string& assetPath, const std::string& bytes, int w, int h);
+    ArtImage LoadBitmap(const std::string& assetPath, const std::string& bytes, int w, int h);
+    void StoreInCache(SDL_Surface* surface, const std::filesystem::path& file);
+
+    std::filesystem::path root;
+    std::filesystem::path cacheDir;
+    Log& log;
+    bool cacheWarned = false;
+    ArtLoadStats stats;
+};
+
+// 64-bit FNV-1a of the bytes: the disk cache's key.
+std::uint64_t ContentHash(std::string_view bytes);
+
+// The surface at exactly w x h (a copy when it already is). Null on failure.
+SurfaceHandle ResizedCopy(SDL_Surface* source, int w, int h);
+
+// A magenta and black checker board that stands for art that could not be loaded.
+SurfaceHandle MakePlaceholderSurface(int size = 16, int cell = 4);
+
+} // namespace platform

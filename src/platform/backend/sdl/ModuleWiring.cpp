@@ -1,0 +1,35 @@
+#include "platform/backend/sdl/ModuleWiring.hpp"
+
+#include "platform/audio/AudioDevice.hpp"
+#include "platform/audio/AudioModule.hpp"
+#include "platform/backend/sdl/SdlAudioDevice.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/render/RenderModule.hpp"
+
+namespace platform {
+
+bool AttachRenderDevice(Engine& engine, RenderDevice& device) {
+    RenderModule* render = engine.Module<RenderModule>();
+    if (!render) {
+        return false;
+    }
+    render->SetDevice(&device);
+    return true;
+}
+
+void DetachRenderDevice(Engine& engine) {
+    if (RenderModule* render = engine.Module<RenderModule>()) {
+        render->SetDevice(nullptr);
+    }
+}
+
+bool AttachAudioDevice(Engine& engine, bool silent) {
+    AudioModule* audio = engine.Module<AudioModule>();
+    if (!audio) {
+        return false;
+    }
+    audio->SetDevice(MakeSdlAudioDevice(engine.Context(), silent));
+    return true;
+}
+
+} // namespace platform

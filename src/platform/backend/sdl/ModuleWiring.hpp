@@ -1,0 +1,19 @@
+#pragma once
+// Where the SDL devices meet the engine's modules: the render device goes to the render module,
+// the audio device to the audio module. Kept in one place so the app does not depend on how each
+// module takes its device.
+namespace platform {
+
+class Engine;
+class RenderDevice;
+
+// True when the engine's render module now draws through `device`, which must outlive the engine
+// (or be detached with DetachRenderDevice first); false when the engine has no render module.
+bool AttachRenderDevice(Engine& engine, RenderDevice& device);
+void DetachRenderDevice(Engine& engine);
+
+// Gives the audio module the SDL mixer device, or a silent one (headless, or no sound hardware).
+// False when the engine has no audio module.
+bool AttachAudioDevice(Engine& engine, bool silent);
+
+} // namespace platform

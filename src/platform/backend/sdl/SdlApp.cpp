@@ -1,0 +1,366 @@
+#include "platform/backend/sdl/SdlApp.hpp"
+
+#include "platform/backend/sdl/AppActivity.hpp"
+#include "platform/backend/sdl/AppPaths.hpp"
+#include "platform/backend/sdl/FramePacer.hpp"
+#include "platform/backend/sdl/LaunchOptions.hpp"
+#include "platform/backend/sdl/ModuleWiring.hpp"
+#include "platform/backend/sdl/RunTape.hpp"
+#include "platform/backend/sdl/Screenshot.hpp"
+#include "platform/backend/sdl/SdlEventTranslator.hpp"
+#include "platform/backend/sdl/SdlGamepads.hpp"
+#include "platform/backend/sdl/SdlLibraries.hpp"
+#include "platform/backend/sdl/SdlRenderDevice.hpp"
+#include "platform/backend/sdl/SdlServices.hpp"
+#include "platform/backend/sdl/SdlWindow.hpp"
+#include "platform/backend/sdl/UserBindings.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/input/InputState.hpp"
+#include "platform/storage/FilePrefStore.hpp"
+#include "platform/storage/MemoryPrefStore.hpp"
+#include "platform/storage/PrefFileFormat.hpp"
+
+#include <SDL.h>
+#include <algorithm>
+#include <iostream>
+#include <random>
+
+namespace platform {
+
+namespace {
+
+constexpr int kHeadlessWidth = 1920;
+constexpr int kHeadlessHeight = 1080;
+constexpr float kHeadlessDelta = 1.0f / 60.0f;
+
+// Thrown for a failure the user caused with the command line or the files named on it (exit 2).
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class App {
+public:
+    App(LaunchOptions options, AppPaths paths, const AppDefaults& defaults, std::shared_ptr<LogSink> sink)
+        : options(std::move(options)), paths(std::move(paths)), program(defaults.program),
+          title(defaults.title), sink(sink), log(sink) {}
+
+    int Run();
+
+private:
+    void StartEngine();
+    const BuildEntry& StartScene() const;
+    void StartSdl();
+    void Loop();
+    void HandleSignals(const AppSignals& signals);
+    float NextDelta();
+    void UpdateActivity(const AppSignals& signals, std::span<const InputEvent> events);
+    int Finish();
+
+    LaunchOptions options;
+    AppPaths paths;
+    std::string program;
+    std::string title;
+    std::shared_ptr<LogSink> sink;
+    Log log; // for what outlives the engine's own log: the preference file, the app's lines
+
+    // Declared in the order they must outlive each other: SDL, then the window and device, then
+    // the engine, which is destroyed first.
+    std::unique_ptr<SdlLibraries> sdl;
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<SdlRenderDevice> device;
+    std::unique_ptr<SdlGamepads> pads;
+    std::shared_ptr<PrefStore> prefs;
+    std::shared_ptr<SdlServices> services;
+    std::unique_ptr<Engine> engine;
+
+    RunTape tape;
+    SdlEventTranslator translator;
+    FramePacer pacer;
+    Uint64 lastCounter = 0;
+};
+
+std::uint64_t FreshSeed() {
+    std::random_device entropy;
+    return (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
+}
+
+void App::StartEngine() {
+    EngineConfig config;
+    config.assets = paths.assets;
+    config.logSink = sink;
+
+    std::string language;
+    if (options.replay) {
+        InputRecording recording;
+        try {
+            recording = ReadRecording(*options.replay);
+        } catch (const std::exception& e) {
+            throw UsageError(std::string("--replay: ") + e.what());
+        }
+        PrefValues start;
+        std::string error;
+        if (!recording.startStore.empty() && !ReadPrefFile(recording.startStore, start, error)) {
+            throw UsageError("--replay: the recorded preference store is unreadable: " + error);
+        }
+        // A replay never writes the player's own preference file.
+        prefs = std::make_shared<MemoryPrefStore>(std::move(start));
+        config.randomSeed = recording.seed;
+        language = recording.locale;
+        tape = RunTape::Replay(std::move(recording));
+    } else {
+        auto store = std::make_shared<FilePrefStore>(paths.prefsDir, log);
+        language = options.language ? *options.language : SdlServices::PreferredLanguage();
+        // Headless runs draw the same frames every time unless a replay says otherwise.
+        config.randomSeed = options.headless ? EngineConfig{}.randomSeed : FreshSeed();
+        if (options.record) {
+            tape =
+                RunTape::Record(*options.record, config.randomSeed, language, WritePrefFile(store->Live()));
+        }
+        prefs = store;
+    }
+    config.prefs = prefs;
+
+    engine = std::make_unique<Engine>(std::move(config));
+    RunContext& context = engine->Context();
+    services = std::make_shared<SdlServices>(language, !options.headless, context.log);
+    context.SetServices(services);
+    context.Static<LaunchOptions>() = options;
+    if (tape.GetMode() != RunTape::Mode::Off) {
+        engine->Scenes().SetDeterministicLoadFrames(RunTape::kLoadFrames);
+    }
+    if (tape.GetMode() != RunTape::Mode::Replaying) {
+        ApplyUserBindings(context.Input(), paths.UserBindingsFile(), context.log);
+    }
+}
+
+const BuildEntry& App::StartScene() const {
+    const SceneManager& scenes = engine->Scenes();
+    const BuildEntry* entry = nullptr;
+    std::string asked = "0";
+    if (options.scene && options.scene->index) {
+        asked = std::to_string(*options.scene->index);
+        entry = scenes.Entry(*options.scene->index);
+    } else if (options.scene) {
+        asked = "\"" + options.scene->name + "\"";
+        entry = scenes.Entry(options.scene->name);
+    } else {
+        entry = scenes.Entry(0);
+    }
+    if (!entry) {
+        std::string known;
+        for (const auto& e : scenes.BuildList()) {
+            known += (known.empty() ? "" : ", ") + std::to_string(e.index) + " " + e.name;
+        }
+        throw UsageError("--scene: there is no scene " + asked + " in the build list (" +
+                         (known.empty() ? "empty" : known) + ")");
+    }
+    return *entry;
+}
+
+void App::StartSdl() {
+    // Fingers are pointers of their own; SDL must not also turn them into mouse clicks or back.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    Log& engineLog = engine->Context().log;
+    SdlRenderDeviceOptions deviceOptions{paths.assets, paths.ArtCache(), paths.font};
+
+    if (options.headless) {
+        sdl = std::make_unique<SdlLibraries>(SDL_INIT_EVENTS);
+        device = SdlRenderDevice::CreateOffscreen(kHeadlessWidth, kHeadlessHeight, deviceOptions, engineLog);
+        translator.SetDrawableSize({kHeadlessWidth, kHeadlessHeight});
+    } else {
+        sdl = std::make_unique<SdlLibraries>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        WindowSettings settings = ReadWindowSettings(paths.WindowSettingsFile(), engineLog);
+        settings.fullscreen = settings.fullscreen || options.fullscreen;
+        window = std::make_unique<SdlWindow>(title.c_str(), settings);
+        device = SdlRenderDevice::CreateForWindow(window->Get(), deviceOptions, engineLog);
+        device->SetCaptureFrames(options.screenshot.has_value());
+        translator.SetPixelScale(window->PixelScale());
+        translator.SetDrawableSize(window->DrawableSize());
+        pacer.SetRefreshRate(window->RefreshRate());
+
+        pads = std::make_unique<SdlGamepads>(engineLog);
+        std::string padError;
+        if (sdl->Add(SDL_INIT_GAMECONTROLLER, padError)) {
+            pads->LoadMappings({paths.assets, paths.assets.parent_path()});
+            translator.SetPadHandlers([this](int index) { return pads->Open(index); },
+                                      [this](int id) { return pads->Close(id); });
+        } else {
+            engineLog.Warning("game controllers unavailable: " + padError);
+        }
+    }
+    if (!AttachRenderDevice(*engine, *device)) {
+        engineLog.Warning("the engine has no render module: frames are drawn blank");
+    }
+    AttachAudioDevice(*engine, options.headless);
+}
+
+float App::NextDelta() {
+    if (options.headless) {
+        return kHeadlessDelta;
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double measured = lastCounter == 0 ? (pacer.Period() > 0 ? pacer.Period() : kHeadlessDelta)
+                                             : static_cast<double>(now - lastCounter) /
+                                                   static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter = now;
+    return static_cast<float>(pacer.Snap(measured));
+}
+
+void App::HandleSignals(const AppSignals& signals) {
+    if (signals.toBackground) {
+        // The system may end a backgrounded app without another word: save now.
+        prefs->Flush();
+    }
+    if (!window) {
+        return;
+    }
+    if (signals.toggleFullscreen) {
+        window->ToggleFullscreen();
+    }
+    if (signals.resized || signals.toggleFullscreen) {
+        window->Resized();
+        translator.SetPixelScale(window->PixelScale());
+        translator.SetDrawableSize(window->DrawableSize());
+        pacer.SetRefreshRate(window->RefreshRate());
+    }
+}
+
+void App::UpdateActivity(const AppSignals& signals, std::span<const InputEvent> events) {
+    AppActivity& activity = engine->Context().Static<AppActivity>();
+    activity.focusLostThisFrame = false;
+    // Focus is the live window's; a replay plays the recorded input as if the window kept it.
+    if (tape.GetMode() != RunTape::Mode::Replaying) {
+        if (signals.focusLost && activity.focused) {
+            activity.focused = false;
+            activity.focusLostThisFrame = true;
+        }
+        if (signals.focusGained) {
+            activity.focused = true;
+        }
+    }
+    activity.padRemovedThisFrame = std::any_of(events.begin(), events.end(), [](const InputEvent& e) {
+        return std::holds_alternative<PadRemovedEvent>(e);
+    });
+}
+
+void App::Loop() {
+    std::vector<InputEvent> live;
+    const DrawList blank;
+    long long frame = 0;
+    while (true) {
+        live.clear();
+        AppSignals signals;
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            translator.Translate(event, live, signals);
+        }
+        HandleSignals(signals);
+        if (signals.quit) {
+            break;
+        }
+        float delta = 0;
+        std::span<const InputEvent> events = live;
+        if (tape.GetMode() == RunTape::Mode::Replaying) {
+            const RecordedFrame* recorded = tape.NextFrame();
+            if (!recorded) {
+                break;
+            }
+            delta = recorded->unscaledDelta;
+            events = recorded->events;
+        } else {
+            delta = NextDelta();
+        }
+        UpdateActivity(signals, events);
+
+        const int presentsBefore = device->PresentCount();
+        engine->Frame(delta, events);
+        if (device->PresentCount() == presentsBefore) {
+            device->Present(blank);
+        }
+        tape.FrameDone(delta, events, engine->Scenes().ReadyThisFrame(), engine->Context().log);
+
+        ++frame;
+        if ((options.frames && frame >= *options.frames) || services->QuitRequested()) {
+            break;
+        }
+    }
+}
+
+int App::Finish() {
+    Log& engineLog = engine->Context().log;
+    int code = 0;
+    if (options.screenshot) {
+        std::string error;
+        if (!SavePng(device->ReadPixels(), *options.screenshot, error)) {
+            std::cerr << program << ": screenshot not saved: " << error << "\n";
+            code = 1;
+        }
+    }
+    if (tape.GetMode() == RunTape::Mode::Replaying) {
+        engineLog.Info("replayed " + std::to_string(tape.Frames()) + " frames");
+    }
+    if (!tape.Save(engineLog)) {
+        code = 1;
+    }
+    prefs->Flush();
+    if (window) {
+        WriteWindowSettings(paths.WindowSettingsFile(), window->Settings(), engineLog);
+    }
+    return code;
+}
+
+int App::Run() {
+    try {
+        StartEngine();
+        const BuildEntry entry = StartScene();
+        StartSdl();
+        if (options.scene) {
+            engine->Context().log.Info("starting at scene " + std::to_string(entry.index) + " (" +
+                                       entry.name + ")");
+        }
+        if (!engine->Scenes().SwitchNow(entry)) {
+            std::cerr << program << ": scene " << entry.index << " (" << entry.file
+                      << ") could not be loaded\n";
+            return 1;
+        }
+        Loop();
+        return Finish();
+    } catch (const UsageError& e) {
+        std::cerr << program << ": " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << program << ": " << e.what() << "\n";
+        return 1;
+    }
+}
+
+} // namespace
+
+int RunSdlApp(int argc, const char* const* argv, const AppDefaults& defaults) {
+    const std::string& program = defaults.program;
+    const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
+    if (parsed.outcome == ParsedCommandLine::Outcome::Help) {
+        std::cout << UsageText(program);
+        return parsed.ExitCode();
+    }
+    if (parsed.outcome == ParsedCommandLine::Outcome::Error) {
+        std::cerr << program << ": " << parsed.message << "\n" << UsageText(program);
+        return parsed.ExitCode();
+    }
+    std::string prefsError;
+    AppPaths paths = ResolveAppPaths(parsed.options, defaults, prefsError);
+    if (!paths.error.empty()) {
+        std::cerr << program << ": " << paths.error << "\n";
+        return 2;
+    }
+    auto sink = std::make_shared<ConsoleLogSink>();
+    if (!prefsError.empty()) {
+        Log(sink).Warning(prefsError);
+    }
+    return App(parsed.options, std::move(paths), defaults, sink).Run();
+}
+
+} // namespace platform

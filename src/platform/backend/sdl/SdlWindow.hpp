@@ -1,0 +1,36 @@
+#pragma once
+// The game's window: resizable, high-density aware, full screen on the desktop's mode when asked.
+// It remembers the last windowed size (not the full-screen one) for settings.json.
+#include "platform/backend/sdl/SdlHandles.hpp"
+#include "platform/backend/sdl/WindowSettings.hpp"
+#include "platform/base/Math.hpp"
+
+namespace platform {
+
+class SdlWindow {
+public:
+    // Throws std::runtime_error when SDL cannot make a window.
+    SdlWindow(const char* title, const WindowSettings& settings);
+
+    SDL_Window* Get() const { return window.get(); }
+    void ToggleFullscreen();
+    bool IsFullscreen() const { return fullscreen; }
+    // Call after a resize: records the windowed size.
+    void Resized();
+
+    // Drawable pixels per window point, and the drawable size in pixels.
+    Vec2 PixelScale() const;
+    Vec2 DrawableSize() const;
+    // The refresh rate of the display the window is on, 0 when unknown.
+    int RefreshRate() const;
+
+    WindowSettings Settings() const { return {windowedWidth, windowedHeight, fullscreen}; }
+
+private:
+    WindowHandle window;
+    int windowedWidth;
+    int windowedHeight;
+    bool fullscreen = false;
+};
+
+} // namespace platform

@@ -1,0 +1,145 @@
+// The built `ellor` binary, run as a player or a script would run it.
+#include "BackendTestSupport.hpp"
+#include "platform/input/InputRecording.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+using backend_test::ReadText;
+using backend_test::TempDir;
+using backend_test::WriteText;
+
+namespace {
+
+std::filesystem::path Executable() {
+#ifdef ELLOR_EXECUTABLE
+    return ELLOR_EXECUTABLE;
+#else
+    // The test binary sits in <build>/tests, the game in <build>/src.
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "src" / "ellor";
+#endif
+}
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+class EllorBinary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(std::filesystem::exists(Executable())) << Executable() << " is not built";
+        WriteText(assets / "build.json", R"({"format": 1, "scenes": [
+            {"index": 0, "name": "Tiny", "file": "scenes/tiny.json"},
+            {"index": 4, "name": "Other", "file": "scenes/tiny.json"}]})");
+        WriteText(assets / "scenes/tiny.json", R"({"format": 1, "objects": [{"name": "Box"}]})");
+        std::filesystem::copy_file(std::filesystem::path(ELLOR_ASSET_DIR) / "project.json",
+                                   assets / "project.json");
+    }
+
+    RunResult Run(const std::string& args, const std::string& env = "") {
+        const auto out = dir / "stdout.txt";
+        const auto err = dir / "stderr.txt";
+        const std::string command = env + " '" + Executable().string() + "' " + args + " >'" + out.string() +
+                                    "' 2>'" + err.string() + "' </dev/null";
+        const int status = std::system(command.c_str());
+        RunResult result;
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.out = ReadText(out);
+        result.err = ReadText(err);
+        return result;
+    }
+
+    std::string Common() const {
+        return "--assets '" + assets.string() + "' --prefs '" + prefs.string() + "' ";
+    }
+
+    TempDir dir;
+    std::filesystem::path assets = dir / "assets";
+    std::filesystem::path prefs = dir / "prefs";
+};
+
+TEST_F(EllorBinary, HeadlessFramesWriteAScreenshotOfTheOffscreenSize) {
+    const auto shot = dir / "out.png";
+    const auto run = Run(Common() + "--headless --frames 3 --screenshot '" + shot.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    SDL_Surface* image = IMG_Load(shot.c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    EXPECT_EQ(image->w, 1920);
+    EXPECT_EQ(image->h, 1080);
+    SDL_FreeSurface(image);
+}
+
+TEST_F(EllorBinary, ArgumentAndSceneErrorsExitWithTwoAndSayWhy) {
+    struct Case {
+        std::string args;
+        std::string stderrPart;
+    };
+    const Case cases[] = {
+        {"--headless --frames 1 --scene 7", "no scene 7 in the build list"},
+        {"--headless --frames 1 --scene Nowhere", "no scene \"Nowhere\""},
+        {"--frames", "--frames needs a value"},
+        {"--bogus", "unknown option \"--bogus\""},
+        {"--headless --replay '" + (dir / "missing.json").string() + "'", "--replay"},
+    };
+    for (const auto& c : cases) {
+        const auto run = Run(Common() + c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.args << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.stderrPart), std::string::npos) << c.args << "\n" << run.err;
+    }
+    const auto noAssets = Run("--assets '" + (dir / "nowhere").string() + "' --headless --frames 1");
+    EXPECT_EQ(noAssets.exitCode, 2);
+    EXPECT_NE(noAssets.err.find("does not exist"), std::string::npos) << noAssets.err;
+}
+
+TEST_F(EllorBinary, HelpListsTheOptions) {
+    const auto run = Run("--help");
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* option : {"--scene", "--headless", "--frames", "--screenshot", "--record", "--replay",
+                               "--prefs", "--lang", "--fullscreen", "--assets"}) {
+        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    }
+}
+
+TEST_F(EllorBinary, ASceneByNameStartsAndIsLogged) {
+    const auto run = Run(Common() + "--headless --frames 2 --scene Other");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("starting at scene 4 (Other)"), std::string::npos) << run.err;
+}
+
+TEST_F(EllorBinary, ARecordedRunPlaysBackFrameForFrame) {
+    const auto tape = dir / "run.json";
+    const auto record = Run(Common() + "--headless --frames 5 --record '" + tape.string() + "' --lang ru");
+    ASSERT_EQ(record.exitCode, 0) << record.err;
+    const platform::InputRecording recording = platform::ReadRecording(tape);
+    ASSERT_EQ(recording.frames.size(), 5u);
+    for (const auto& frame : recording.frames) {
+        EXPECT_EQ(frame.unscaledDelta, 1.0f / 60.0f);
+    }
+    EXPECT_EQ(recording.locale, "ru");
+
+    // The replay ends with the recording, with no --frames.
+    const auto replay = Run(Common() + "--headless --replay '" + tape.string() + "'");
+    ASSERT_EQ(replay.exitCode, 0) << replay.err;
+    EXPECT_NE(replay.err.find("replayed 5 frames"), std::string::npos) << replay.err;
+    EXPECT_EQ(replay.err.find("diverged"), std::string::npos) << replay.err;
+}
+
+TEST_F(EllorBinary, AWindowedRunRemembersItsSizeBesideThePreferences) {
+    const auto shot = dir / "window.png";
+    const auto run =
+        Run(Common() + "--frames 2 --screenshot '" + shot.string() + "'", "SDL_VIDEODRIVER=dummy");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string settings = ReadText(prefs / "settings.json");
+    EXPECT_NE(settings.find("\"width\": 1280"), std::string::npos) << settings;
+    SDL_Surface* image = IMG_Load(shot.c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    EXPECT_EQ(image->w, 1280);
+    SDL_FreeSurface(image);
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+// The backend's parts that need no SDL: asset folder choice, frame pacing, window settings, the
+// bounded cache and the user's bindings.
+#include "BackendTestSupport.hpp"
+#include "platform/backend/sdl/AssetLocation.hpp"
+#include "platform/backend/sdl/FramePacer.hpp"
+#include "platform/backend/sdl/LruCache.hpp"
+#include "platform/backend/sdl/UserBindings.hpp"
+#include "platform/backend/sdl/WindowSettings.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/input/InputState.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using namespace platform;
+using backend_test::ReadText;
+using backend_test::TempDir;
+using backend_test::WriteText;
+
+namespace {
+
+struct AssetFolders {
+    TempDir dir;
+    std::filesystem::path cli = dir / "cli";
+    std::filesystem::path env = dir / "env";
+    std::filesystem::path bin = dir / "prefix" / "bin";
+    std::filesystem::path installed = dir / "prefix" / "share" / "ellor" / "assets";
+    std::filesystem::path build = dir / "build-assets";
+
+    AssetFolders() {
+        for (const auto& d : {cli, env, installed, build}) {
+            WriteText(d / "build.json", "{}");
+        }
+        std::filesystem::create_directories(bin);
+    }
+};
+
+TEST(AssetLocation, CommandLineThenEnvironmentThenInstalledThenBuild) {
+    AssetFolders f;
+    EXPECT_EQ(LocateAssets(f.cli, f.env.c_str(), f.bin, "ellor", f.build).directory, f.cli);
+    EXPECT_EQ(LocateAssets(std::nullopt, f.env.c_str(), f.bin, "ellor", f.build).directory, f.env);
+    EXPECT_EQ(LocateAssets(std::nullopt, "", f.bin, "ellor", f.build).directory,
+              f.installed.lexically_normal());
+    EXPECT_EQ(LocateAssets(std::nullopt, nullptr, f.bin, "ellor", f.build).directory,
+              f.installed.lexically_normal());
+    std::filesystem::remove_all(f.installed);
+    const auto fallback = LocateAssets(std::nullopt, nullptr, f.bin, "ellor", f.build);
+    EXPECT_EQ(fallback.directory, f.build);
+    EXPECT_TRUE(fallback.error.empty());
+}
+
+TEST(AssetLocation, AChosenFolderThatIsNotAnAssetFolderIsAnError) {
+    AssetFolders f;
+    const auto missing = LocateAssets(f.dir / "nowhere", nullptr, f.bin, "ellor", f.build);
+    EXPECT_NE(missing.error.find("does not exist"), std::string::npos) << missing.error;
+    EXPECT_NE(missing.error.find("--assets"), std::string::npos);
+    std::filesystem::create_directories(f.dir / "empty");
+    const auto empty = LocateAssets(std::nullopt, (f.dir / "empty").c_str(), f.bin, "ellor", f.build);
+    EXPECT_NE(empty.error.find("has no build.json"), std::string::npos) << empty.error;
+    EXPECT_NE(empty.error.find("ELLOR_ASSETS"), std::string::npos);
+}
+
+TEST(FramePacer, SnapsDeltasWithinAMillisecondOfWholeRefreshPeriods) {
+    FramePacer pacer;
+    pacer.SetRefreshRate(60);
+    const double period = 1.0 / 60.0;
+    struct Case {
+        double measured;
+        double expected;
+    };
+    const Case cases[] = {
+        {period + 0.0004, period},
+        {period - 0.0009, period},
+        {period + 0.0015, period + 0.0015},
+        {2 * period + 0.0007, 2 * period},
+        {0.004, 0.004},
+        {0.35, 0.35},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(pacer.Snap(c.measured), c.expected) << c.measured;
+    }
+    pacer.SetRefreshRate(0);
+    EXPECT_DOUBLE_EQ(pacer.Snap(period + 0.0004), period + 0.0004);
+}
+
+TEST(WindowSettings, RoundTripKeepsOtherMembersOfTheFile) {
+    TempDir dir;
+    Log log(std::make_shared<MemoryLogSink>());
+    const auto file = dir / "settings.json";
+    WriteText(file, R"({"audio": {"device": "usb"}, "window": {"width": 800}})");
+    EXPECT_EQ(ReadWindowSettings(file, log).width, 800);
+    EXPECT_EQ(ReadWindowSettings(file, log).height, WindowSettings{}.height);
+
+    ASSERT_TRUE(WriteWindowSettings(file, {1600, 900, true}, log));
+    EXPECT_EQ(ReadWindowSettings(file, log), (WindowSettings{1600, 900, true}));
+    const auto doc = nlohmann::json::parse(ReadText(file));
+    EXPECT_EQ(doc["audio"]["device"], "usb");
+}
+
+TEST(WindowSettings, BrokenOrSillyValuesGiveTheDefaults) {
+    TempDir dir;
+    auto sink = std::make_shared<MemoryLogSink>();
+    Log log(sink);
+    const auto file = dir / "settings.json";
+    EXPECT_EQ(ReadWindowSettings(file, log), WindowSettings{});
+    WriteText(file, R"({"window": {"width": 10, "height": "tall", "fullscreen": 1}})");
+    EXPECT_EQ(ReadWindowSettings(file, log), WindowSettings{});
+    EXPECT_TRUE(sink->Lines(LogChannel::Engine).empty());
+    WriteText(file, "{not json");
+    EXPECT_EQ(ReadWindowSettings(file, log), WindowSettings{});
+    ASSERT_EQ(sink->Lines(LogChannel::Engine).size(), 1u);
+    EXPECT_NE(sink->Lines(LogChannel::Engine)[0].find("settings.json"), std::string::npos);
+}
+
+TEST(LruCache, DropsTheLeastRecentlyUsedEntry) {
+    LruCache<std::string, int> cache(2);
+    cache.Put("a", 1);
+    cache.Put("b", 2);
+    ASSERT_NE(cache.Find("a"), nullptr); // "b" is now the oldest
+    cache.Put("c", 3);
+    EXPECT_EQ(cache.Size(), 2u);
+    EXPECT_EQ(cache.Find("b"), nullptr);
+    EXPECT_EQ(*cache.Find("a"), 1);
+    EXPECT_EQ(*cache.Find("c"), 3);
+    cache.Put("a", 10); // replacing keeps the size
+    EXPECT_EQ(cache.Size(), 2u);
+    EXPECT_EQ(*cache.Find("a"), 10);
+}
+
+TEST(UserBindings, AFileReplacesTheNamedEntriesAndABrokenOneIsIgnored) {
+    TempDir dir;
+    auto sink = std::make_shared<MemoryLogSink>();
+    Log log(sink);
+    InputBindings defaults;
+    defaults.SetButton("Fire1", ButtonBinding{{Key::J}, {}});
+    defaults.SetButton("Fire2", ButtonBinding{{Key::K}, {}});
+    InputState input(defaults);
+
+    EXPECT_FALSE(ApplyUserBindings(input, dir / "input.json", log));
+
+    WriteText(dir / "input.json", R"({"buttons": {"Fire1": {"keys": ["space"]}}})");
+    ASSERT_TRUE(ApplyUserBindings(input, dir / "input.json", log))
+        << ::testing::PrintToString(sink->Lines(LogChannel::Engine));
+    EXPECT_EQ(input.Bindings().FindButton("Fire1")->keys, std::vector<Key>{Key::Space});
+    EXPECT_EQ(input.Bindings().FindButton("Fire2")->keys, std::vector<Key>{Key::K});
+
+    WriteText(dir / "input.json", R"({"buttons": {"Fire2": {"keys": ["no such key"]}}})");
+    EXPECT_FALSE(ApplyUserBindings(input, dir / "input.json", log));
+    EXPECT_EQ(input.Bindings().FindButton("Fire2")->keys, std::vector<Key>{Key::K});
+    const auto lines = sink->Lines(LogChannel::Engine);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("input.json"), std::string::npos);
+}
+
+} // namespace
