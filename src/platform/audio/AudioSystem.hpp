@@ -1,0 +1,102 @@
+#pragma once
+// The run's audio state: the device, the mixer, the clips, and every voice that is playing. It
+// outlives scenes (it is a run static), so sources can stop their voices while a scene is torn
+// down, and a one-shot whose object was destroyed can play to its end.
+#include "platform/audio/AudioClip.hpp"
+#include "platform/audio/AudioDevice.hpp"
+#include "platform/audio/AudioMixer.hpp"
+#include "platform/audio/ClipLibrary.hpp"
+#include "platform/core/Ref.hpp"
+
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class AudioSource;
+class Log;
+class RecordingAudioDevice;
+class Resources;
+class RunContext;
+
+struct VoiceRequest {
+    AudioClip clip;
+    float pitch = 1;
+    bool loop = false;
+    float level = 1; // the source's own gain: volume, or 0 when muted
+    MixerModel::GroupId group = MixerModel::kNoGroup;
+    SourceId source = 0;
+};
+
+class AudioSystem {
+public:
+    AudioSystem();
+    ~AudioSystem();
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    AudioDevice& Device() const { return *device; }
+    // Replaces the device (the backend installing the SDL one at start-up); voices playing on the
+    // old device end with it.
+    void SetDevice(std::unique_ptr<AudioDevice> replacement);
+
+    AudioMixer& Mixer() const { return *mixer; }
+    const std::shared_ptr<AudioMixer>& SharedMixer() const { return mixer; }
+    // Reads assets/sounds/mixer.json if there is one. A broken file keeps the current mixer; the
+    // reasons go to the log.
+    void LoadMixer(Resources& assets, Log& log);
+
+    ClipLibrary& Clips() { return clips; }
+    // Renders the clip's variant ahead of its first play, when the device makes sound.
+    void Prepare(const AudioClip& clip, float pitch);
+
+    // --- used by AudioSource ---
+    SourceId NewSourceId() { return ++lastSource; }
+    // Field changes of tracked sources are applied every frame.
+    void Track(AudioSource& source);
+    VoiceId Start(const VoiceRequest& request);
+    void Stop(VoiceId voice);
+    // The voice's source is going away: a one-shot plays to its end on its own.
+    void Release(VoiceId voice);
+    bool IsPlaying(VoiceId voice) const;
+    void SetLevel(VoiceId voice, float level, MixerModel::GroupId group);
+    void Note(SourceId source, std::string_view sourceName, const SourceEvent& event);
+
+    // --- engine loop ---
+    // Once per frame, with the unscaled delta: a paused game clock does not pause sound.
+    void Update(float unscaledDelta);
+    // Ends released one-shots (their scene is being replaced).
+    void StopReleased();
+
+    std::size_t VoiceCount() const { return voices.size(); }
+
+private:
+    struct LiveVoice {
+        float level = 1;
+        MixerModel::GroupId group = MixerModel::kNoGroup;
+        float gain = 1;
+        bool released = false;
+    };
+    float GainOf(const LiveVoice& voice) const;
+    void ApplyGains();
+
+    std::unique_ptr<AudioDevice> device;
+    std::shared_ptr<AudioMixer> mixer;
+    ClipLibrary clips;
+    std::map<VoiceId, LiveVoice> voices;
+    std::vector<Ref<AudioSource>> sources;
+    VoiceId lastVoice = 0;
+    SourceId lastSource = 0;
+};
+
+// The run's audio, reachable from anything that has the run context.
+AudioSystem& Audio(RunContext& context);
+AudioMixer& Mixer(RunContext& context);
+// A clip by name (see ClipLibrary::Get); throws LoadError.
+AudioClip LoadClip(RunContext& context, std::string_view name);
+// The recording device when it is the one installed (tests, headless), else nullptr.
+RecordingAudioDevice* Recorder(RunContext& context);
+
+} // namespace platform
