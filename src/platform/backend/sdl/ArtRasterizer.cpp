@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/ArtRasterizer.hpp"
 
 #include "platform/base/Log.hpp"
+#include "platform/render/ArtSize.hpp"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -125,6 +126,10 @@ ArtImage ArtRasterizer::LoadSvg(const std::string& assetPath, const std::string&
             ++stats.diskHits;
             return {std::move(fromDisk), {}};
         }
+    }
+    // SDL_image leaks the parsed document of an SVG without a size, and cannot draw it anyway.
+    if (!SvgSize(bytes)) {
+        return {nullptr, "art " + assetPath + " is not a readable SVG (no size or view box)"};
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SurfaceHandle raw(rw ? IMG_LoadSizedSVG_RW(rw, std::max(w, 0), std::max(h, 0)) : nullptr);

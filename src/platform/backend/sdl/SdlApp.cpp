@@ -130,9 +130,8 @@ void App::StartEngine() {
     if (tape.GetMode() != RunTape::Mode::Off) {
         engine->Scenes().SetDeterministicLoadFrames(RunTape::kLoadFrames);
     }
-    if (tape.GetMode() != RunTape::Mode::Replaying) {
-        ApplyUserBindings(context.Input(), paths.UserBindingsFile(), context.log);
-    }
+    // Replays read the same bindings file: the recording holds raw keys, not what they were bound to.
+    ApplyUserBindings(context.Input(), paths.UserBindingsFile(), context.log);
 }
 
 const BuildEntry& App::StartScene() const {
@@ -147,6 +146,9 @@ const BuildEntry& App::StartScene() const {
         entry = scenes.Entry(options.scene->name);
     } else {
         entry = scenes.Entry(0);
+    }
+    if (!entry && !options.scene) {
+        throw std::runtime_error("the build list has no scene 0 to start at");
     }
     if (!entry) {
         std::string known;
@@ -282,6 +284,10 @@ void App::Loop() {
         }
         tape.FrameDone(delta, events, engine->Scenes().ReadyThisFrame(), engine->Context().log);
 
+        if (window && window->IsMinimized()) {
+            // Nothing is shown and vsync no longer paces the loop: do not spin.
+            SDL_Delay(10);
+        }
         ++frame;
         if ((options.frames && frame >= *options.frames) || services->QuitRequested()) {
             break;

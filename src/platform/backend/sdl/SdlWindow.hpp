@@ -15,6 +15,7 @@ public:
     SDL_Window* Get() const { return window.get(); }
     void ToggleFullscreen();
     bool IsFullscreen() const { return fullscreen; }
+    bool IsMinimized() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0; }
     // Call after a resize: records the windowed size.
     void Resized();
 

@@ -1,0 +1,101 @@
+// Recording and replaying a run's frames, and the SDL services the game calls.
+#include "platform/backend/sdl/RunTape.hpp"
+#include "platform/backend/sdl/SdlServices.hpp"
+#include "platform/base/Log.hpp"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+TEST(RunTape, ARecordingKeepsEachFrameAndAReplayGivesThemBackInOrder) {
+    Log log(std::make_shared<MemoryLogSink>());
+    RunTape recorder = RunTape::Record("unused.json", 42, "ru", "{}");
+    const std::vector<InputEvent> first{KeyDownEvent{Key::Space}};
+    const std::vector<int> ready{3};
+    recorder.FrameDone(0.016f, first, {}, log);
+    recorder.FrameDone(0.033f, {}, ready, log);
+    EXPECT_EQ(recorder.Frames(), 2u);
+
+    InputRecording recording;
+    recording.seed = 42;
+    recording.frames = {RecordedFrame{0.016f, first, {}}, RecordedFrame{0.033f, {}, ready}};
+    RunTape replay = RunTape::Replay(recording);
+    ASSERT_EQ(replay.GetMode(), RunTape::Mode::Replaying);
+    const RecordedFrame* frame = replay.NextFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->unscaledDelta, 0.016f);
+    EXPECT_EQ(frame->events, first);
+    frame = replay.NextFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->readyLoads, ready);
+    EXPECT_EQ(replay.NextFrame(), nullptr);
+}
+
+TEST(RunTape, AReplayWhoseLoadsFinishOnOtherFramesIsReportedOnce) {
+    auto sink = std::make_shared<MemoryLogSink>();
+    Log log(sink);
+    InputRecording recording;
+    recording.frames = {RecordedFrame{0.02f, {}, {}}, RecordedFrame{0.02f, {}, {0}},
+                        RecordedFrame{0.02f, {}, {}}};
+    RunTape replay = RunTape::Replay(recording);
+    const std::vector<int> none;
+    const std::vector<int> loadZero{0};
+
+    replay.NextFrame();
+    replay.FrameDone(0.02f, {}, none, log);
+    EXPECT_TRUE(sink->Lines(LogChannel::Engine).empty());
+    replay.NextFrame();
+    replay.FrameDone(0.02f, {}, none, log); // recorded ready here, but not ready in the replay
+    replay.NextFrame();
+    replay.FrameDone(0.02f, {}, loadZero, log);
+    const auto lines = sink->Lines(LogChannel::Engine);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("diverged at frame 1"), std::string::npos) << lines[0];
+}
+
+TEST(SdlServices, ReportsTheLanguageItWasGivenAndQuitsOnRequest) {
+    Log log(std::make_shared<MemoryLogSink>());
+    SdlServices services("ru", false, log);
+    EXPECT_EQ(services.SystemLanguage(), "ru");
+    EXPECT_FALSE(services.QuitRequested());
+    services.Quit();
+    EXPECT_TRUE(services.QuitRequested());
+}
+
+TEST(SdlServices, HeadlessNeverOpensABrowserAndOnlyWebAddressesGetThatFar) {
+    auto sink = std::make_shared<MemoryLogSink>();
+    Log log(sink);
+    SdlServices services("en", false, log);
+    EXPECT_FALSE(services.OpenUrl("file:///etc/passwd"));
+    EXPECT_TRUE(sink->Lines(LogChannel::Engine).empty());
+    EXPECT_FALSE(services.OpenUrl("https://example.org/game"));
+    const auto lines = sink->Lines(LogChannel::Engine);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("https://example.org/game"), std::string::npos);
+}
+
+TEST(SdlServices, PreferredLanguageIsTheFirstLocalesLowerCaseCode) {
+    const char* keep[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    for (const char* name : keep) {
+        const char* v = std::getenv(name);
+        saved.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+        unsetenv(name);
+    }
+    setenv("LANG", "ru_RU.UTF-8", 1);
+    EXPECT_EQ(SdlServices::PreferredLanguage(), "ru");
+    setenv("LANG", "en_GB.UTF-8", 1);
+    EXPECT_EQ(SdlServices::PreferredLanguage(), "en");
+    for (const auto& [name, value] : saved) {
+        if (value) {
+            setenv(name.c_str(), value->c_str(), 1);
+        } else {
+            unsetenv(name.c_str());
+        }
+    }
+}
+
+} // namespace
