@@ -1,8 +1,11 @@
 #include "platform/engine/EngineModules.hpp"
 
+#include "platform/animator/AnimatedVisuals.hpp"
 #include "platform/animator/AnimatorModule.hpp"
 #include "platform/audio/AudioModule.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/render/RenderModule.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 
 namespace platform {
 
@@ -10,6 +13,10 @@ void RegisterEngineTypes() {
     static const bool registered = [] {
         RegisterAudioTypes();
         RegisterAnimatorTypes();
+        RegisterRenderTypes();
+        RegisterAnimatedColor<SpriteRenderer>(&SpriteRenderer::color);
+        RegisterAnimatedSprite<SpriteRenderer>(
+            [](SpriteRenderer& renderer, const std::string& frame) { renderer.SetSpriteFrame(frame); });
         return true;
     }();
     (void)registered;
@@ -19,6 +26,7 @@ std::vector<std::unique_ptr<EngineModule>> MakeEngineModules(RunContext& context
     std::vector<std::unique_ptr<EngineModule>> modules;
     modules.push_back(MakeAudioModule(context));
     modules.push_back(MakeAnimatorModule());
+    modules.push_back(MakeRenderModule(context));
     return modules;
 }
 
