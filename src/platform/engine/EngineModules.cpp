@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/render/RenderModule.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "platform/ui/UiModule.hpp"
 
 namespace platform {
 
@@ -17,6 +18,7 @@ void RegisterEngineTypes() {
         RegisterAnimatedColor<SpriteRenderer>(&SpriteRenderer::color);
         RegisterAnimatedSprite<SpriteRenderer>(
             [](SpriteRenderer& renderer, const std::string& frame) { renderer.SetSpriteFrame(frame); });
+        RegisterUiTypes();
         return true;
     }();
     (void)registered;
@@ -27,6 +29,7 @@ std::vector<std::unique_ptr<EngineModule>> MakeEngineModules(RunContext& context
     modules.push_back(MakeAudioModule(context));
     modules.push_back(MakeAnimatorModule());
     modules.push_back(MakeRenderModule(context));
+    modules.push_back(MakeUiModule(context));
     return modules;
 }
 

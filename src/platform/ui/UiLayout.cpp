@@ -1,0 +1,162 @@
+#include "platform/ui/UiLayout.hpp"
+
+#include "platform/core/Scene.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Graphic.hpp"
+#include "platform/ui/PointerHandler.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/UiTree.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+void AddSubtree(SceneObject& object, const UiFrame& frame, std::vector<UiNode>& nodes) {
+    const std::size_t at = nodes.size();
+    nodes.push_back(UiNode{&object, frame, 0});
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        SceneObject& child = object.Child(i);
+        if (!child.ActiveInHierarchy()) {
+            continue;
+        }
+        const auto rect = child.GetComponent<RectTransform>();
+        AddSubtree(child, ChildFrame(frame, rect.Get(), LocalScale2(child)), nodes);
+    }
+    nodes[at].end = nodes.size();
+}
+
+CanvasMapping WorldMapping(const Canvas& canvas, const Camera& camera) {
+    const Transform& transform = canvas.Object().transform;
+    const float unit = canvas.worldUnitsPerUnit;
+    const Camera* cam = &camera;
+    const Transform* t = &transform;
+    auto toScreen = [cam, t, unit](Vec2 p) {
+        return cam->WorldToScreen(t->TransformPoint(Vec3(p * unit, 0.0f)));
+    };
+    const float pixels = camera.PixelsPerUnit() * unit * std::abs(transform.LossyScale().y);
+    return CanvasMapping::World(toScreen, pixels);
+}
+
+bool HasEnabledHandler(const SceneObject& object) {
+    for (const auto& c : object.Components()) {
+        if (dynamic_cast<const PointerHandler*>(c.get()) && c->Enabled()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsRaycastTarget(const SceneObject& object) {
+    for (const auto& c : object.Components()) {
+        const auto* g = dynamic_cast<const Graphic*>(c.get());
+        if (g && g->raycastTarget && g->Enabled()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+UiLayout BuildUiLayout(const Scene& scene, Vec2 screenSize, const Camera* camera) {
+    std::vector<Canvas*> roots;
+    scene.VisitAll([&](SceneObject& o) {
+        if (!o.ActiveInHierarchy()) {
+            return false;
+        }
+        auto canvas = o.GetComponent<Canvas>();
+        if (canvas && canvas->Enabled()) {
+            roots.push_back(canvas.Get());
+            return false; // canvases inside it are part of its tree
+        }
+        return true;
+    });
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->IsWorldSpace() != b->IsWorldSpace()) {
+            return a->IsWorldSpace();
+        }
+        return a->sortOrder < b->sortOrder;
+    });
+
+    UiLayout layout;
+    for (Canvas* canvas : roots) {
+        canvas->SetScreenSize(screenSize);
+        CanvasLayout entry;
+        entry.canvas = canvas;
+        if (canvas->IsWorldSpace()) {
+            if (!camera) {
+                continue;
+            }
+            entry.mapping = WorldMapping(*canvas, *camera);
+        } else {
+            entry.mapping = CanvasMapping::Screen(canvas->ScaleFactor(screenSize), screenSize.y);
+        }
+        AddSubtree(canvas->Object(), CanvasRootFrame(*canvas), entry.nodes);
+        layout.canvases.push_back(std::move(entry));
+    }
+    layout.Index();
+    return layout;
+}
+
+void UiLayout::Index() {
+    index.clear();
+    for (std::size_t c = 0; c < canvases.size(); ++c) {
+        for (std::size_t n = 0; n < canvases[c].nodes.size(); ++n) {
+            index[canvases[c].nodes[n].object] = Where{c, n};
+        }
+    }
+}
+
+const UiNode* UiLayout::NodeOf(const SceneObject& object) const {
+    auto it = index.find(&object);
+    return it == index.end() ? nullptr : &canvases[it->second.canvas].nodes[it->second.node];
+}
+
+const CanvasLayout* UiLayout::CanvasOf(const SceneObject& object) const {
+    auto it = index.find(&object);
+    return it == index.end() ? nullptr : &canvases[it->second.canvas];
+}
+
+std::optional<ScreenRect> UiLayout::ScreenRectOf(const SceneObject& object) const {
+    const UiNode* node = NodeOf(object);
+    const CanvasLayout* canvas = CanvasOf(object);
+    if (!node || !canvas) {
+        return std::nullopt;
+    }
+    const Vec2 a = canvas->mapping.ToScreen(node->frame.CanvasMin());
+    const Vec2 b = canvas->mapping.ToScreen(node->frame.CanvasMax());
+    return ScreenRect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+UiHit UiLayout::HitTest(Vec2 screenPoint) const {
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+        const auto point = c->mapping.FromScreen(screenPoint);
+        if (!point) {
+            continue;
+        }
+        for (auto n = c->nodes.rbegin(); n != c->nodes.rend(); ++n) {
+            if (!IsRaycastTarget(*n->object) || !n->frame.Contains(*point)) {
+                continue;
+            }
+            UiHit hit;
+            hit.graphic = n->object;
+            for (SceneObject* o = n->object; o; o = o->Parent()) {
+                if (HasEnabledHandler(*o)) {
+                    hit.element = o;
+                    break;
+                }
+                if (o == &c->canvas->Object()) {
+                    break;
+                }
+            }
+            return hit;
+        }
+    }
+    return {};
+}
+
+} // namespace platform

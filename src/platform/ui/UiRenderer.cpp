@@ -1,0 +1,106 @@
+#include "platform/ui/UiRenderer.hpp"
+
+#include "platform/core/Scene.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/DrawList.hpp"
+#include "platform/render/RenderDevice.hpp"
+#include "platform/ui/Graphic.hpp"
+#include "platform/ui/MenuFocus.hpp"
+#include "platform/ui/Selectable.hpp"
+#include "platform/ui/TextMetrics.hpp"
+#include "platform/ui/UiGeometry.hpp"
+#include "platform/ui/UiLayout.hpp"
+#include "platform/ui/UiSystem.hpp"
+
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr float kDisabledDesaturation = 0.5f;
+constexpr float kRingGap = 6;       // canvas units outside the widget
+constexpr float kRingThickness = 4; // canvas units
+constexpr float kRingRadius = 14;
+
+// A look applied to a node and its subtree.
+struct Look {
+    std::size_t end = 0;
+    Vec2 offset{0.0f};
+    float desaturate = 0;
+};
+
+Selectable* WidgetOf(const SceneObject& object) {
+    for (const auto& c : object.Components()) {
+        if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->Enabled()) {
+            return s;
+        }
+    }
+    return nullptr;
+}
+
+void DrawCanvas(const CanvasLayout& canvas, DrawList& list, RenderDevice* device, const Selectable* focused) {
+    const TextMetrics metrics(device);
+    UiDrawContext context{list, device, canvas.mapping, metrics};
+    std::vector<Look> looks{Look{canvas.nodes.size(), Vec2(0.0f), 0.0f}};
+    const UiNode* ringAround = nullptr;
+    Vec2 ringOffset{0.0f};
+
+    for (std::size_t i = 0; i < canvas.nodes.size(); ++i) {
+        while (looks.back().end <= i) {
+            looks.pop_back();
+        }
+        const UiNode& node = canvas.nodes[i];
+        if (const Selectable* widget = WidgetOf(*node.object)) {
+            Look look = looks.back();
+            look.end = node.end;
+            if (!widget->Interactable()) {
+                look.desaturate = kDisabledDesaturation;
+            } else if (widget->ShowsPressed()) {
+                look.offset.y -= widget->pressedOffset;
+            }
+            looks.push_back(look);
+            if (widget == focused) {
+                ringAround = &node;
+                ringOffset = look.offset;
+            }
+        }
+        UiFrame frame = node.frame;
+        frame.origin += looks.back().offset;
+        context.desaturate = looks.back().desaturate;
+        for (const auto& c : node.object->Components()) {
+            auto* graphic = dynamic_cast<Graphic*>(c.get());
+            if (graphic && graphic->Enabled()) {
+                node.object->GetScene().Guard(graphic, "draw", [&] { graphic->Draw(frame, context); });
+            }
+        }
+    }
+    if (ringAround) {
+        const Vec2 min = ringAround->frame.CanvasMin() + ringOffset - Vec2(kRingGap);
+        const Vec2 max = ringAround->frame.CanvasMax() + ringOffset + Vec2(kRingGap);
+        AddRoundedOutline(list, canvas.mapping, min, max, kRingRadius, kRingThickness, kFocusRingColor);
+    }
+}
+
+} // namespace
+
+void DrawUiLayout(const UiLayout& layout, DrawList& list, RenderDevice* device, const Selectable* focused) {
+    for (const CanvasLayout& canvas : layout.canvases) {
+        DrawCanvas(canvas, list, device, focused);
+    }
+}
+
+void AppendUi(Scene& scene, DrawList& list, RenderDevice* device) {
+    const Vec2 screen = device ? device->OutputSize() : Vec2(1920.0f, 1080.0f);
+    const auto camera = Camera::Main(scene);
+    const UiLayout layout = BuildUiLayout(scene, screen, camera.Get());
+    const Selectable* focused = nullptr;
+    if (UiSystem* ui = scene.System<UiSystem>()) {
+        if (const MenuFocus* panel = ui->FocusedPanel()) {
+            focused = panel->Selected();
+        }
+    }
+    DrawUiLayout(layout, list, device, focused);
+}
+
+} // namespace platform
