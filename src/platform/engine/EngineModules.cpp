@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/render/RenderModule.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/UiModule.hpp"
 
 namespace platform {
@@ -19,6 +20,11 @@ void RegisterEngineTypes() {
         RegisterAnimatedSprite<SpriteRenderer>(
             [](SpriteRenderer& renderer, const std::string& frame) { renderer.SetSpriteFrame(frame); });
         RegisterUiTypes();
+        // UI images and labels take colour tracks after world renderers, and images take sprite frames.
+        RegisterAnimatedColor<Graphic>(&Graphic::color);
+        RegisterAnimatedSprite<Image>([](Image& image, const std::string& frame) {
+            image.SetSprite(ReadSpriteFrame(frame, image.GetSprite(), image.Context().Assets()));
+        });
         return true;
     }();
     (void)registered;
