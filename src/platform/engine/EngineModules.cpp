@@ -4,6 +4,7 @@
 #include "platform/animator/AnimatorModule.hpp"
 #include "platform/audio/AudioModule.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/physics/PhysicsModule.hpp"
 #include "platform/render/RenderModule.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/ui/Image.hpp"
@@ -13,6 +14,7 @@ namespace platform {
 
 void RegisterEngineTypes() {
     static const bool registered = [] {
+        RegisterPhysicsTypes();
         RegisterAudioTypes();
         RegisterAnimatorTypes();
         RegisterRenderTypes();
@@ -32,6 +34,7 @@ void RegisterEngineTypes() {
 
 std::vector<std::unique_ptr<EngineModule>> MakeEngineModules(RunContext& context) {
     std::vector<std::unique_ptr<EngineModule>> modules;
+    modules.push_back(MakePhysicsModule());
     modules.push_back(MakeAudioModule(context));
     modules.push_back(MakeAnimatorModule());
     modules.push_back(MakeRenderModule(context));

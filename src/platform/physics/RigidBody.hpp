@@ -1,0 +1,109 @@
+#pragma once
+// A body the physics moves: dynamic (forces, gravity, contacts), kinematic (moved by its velocity only)
+// or static. Colliders on its object and on descendants without a nearer body belong to it.
+//
+// Scene data sets the values below; at run time use the setters, which reach the simulation at once.
+// Mass is explicit: it survives collider changes and type changes. Constraints freeze x, y and
+// rotation; every SetConstraints replaces the whole set.
+#include "platform/base/Math.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/physics/BodySettings.hpp"
+
+namespace platform {
+
+template <typename T> class TypeBuilder;
+class PhysicsWorld;
+
+namespace detail {
+struct BodyProxy;
+class WorldState;
+} // namespace detail
+
+class RigidBody : public Component {
+public:
+    ~RigidBody() override;
+
+    BodyType GetBodyType() const { return bodyType; }
+    // Re-finds the body's touching pairs at once, so a type toggle makes no exit or enter.
+    void SetBodyType(BodyType type);
+    bool IsKinematic() const { return bodyType == BodyType::Kinematic; }
+    // Kinematic, or back to dynamic.
+    void SetKinematic(bool kinematic);
+
+    Vec2 Velocity() const;
+    void SetVelocity(Vec2 velocity);
+    void SetVelocityX(float x);
+    void SetVelocityY(float y);
+    // Degrees per second, counter-clockwise.
+    float AngularVelocity() const;
+    void SetAngularVelocity(float degreesPerSecond);
+
+    float GravityScale() const { return gravityScale; }
+    void SetGravityScale(float scale);
+    float Mass() const { return mass; }
+    void SetMass(float value);
+    float LinearDrag() const { return linearDrag; }
+    void SetLinearDrag(float drag);
+    float AngularDrag() const { return angularDrag; }
+    void SetAngularDrag(float drag);
+
+    BodyConstraints Constraints() const { return constraints; }
+    void SetConstraints(BodyConstraints set);
+    bool FreezeRotation() const { return Has(constraints, BodyConstraints::FreezeRotation); }
+    // Only the rotation part of the set.
+    void SetFreezeRotation(bool freeze);
+
+    bool IsBullet() const { return bullet; }
+    void SetBullet(bool continuous);
+    // Drawn positions are interpolated between steps (the renderer reads this; transforms stay exact).
+    bool Interpolate() const { return interpolate; }
+    void SetInterpolate(bool on) { interpolate = on; }
+
+    // Reaches `target` during the next step if nothing is in the way (contacts still resolve); the
+    // velocity the body had is restored after that step.
+    void MovePosition(Vec2 target);
+    // Continuous force, applied over the next step (Δv = F/m·dt) and then cleared.
+    void AddForce(Vec2 force);
+    // Instant change of momentum (Δv = J/m).
+    void AddImpulse(Vec2 impulse);
+
+    // The body's position (its object's position until it is simulated).
+    Vec2 Position() const;
+    // Degrees, counter-clockwise.
+    float Rotation() const;
+    bool IsSimulated() const { return proxy != nullptr; }
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyRequested() override;
+
+    static void Describe(TypeBuilder<RigidBody>& type);
+
+private:
+    friend class detail::WorldState;
+
+    PhysicsWorld* World() const;
+
+    BodyType bodyType = BodyType::Dynamic;
+    float mass = 1;
+    float gravityScale = 1;
+    float linearDrag = 0;
+    float angularDrag = 0.05f;
+    BodyConstraints constraints = BodyConstraints::None;
+    bool freezeRotationData = false; // scene shorthand, merged into the constraints on entry
+    bool bullet = false;
+    bool interpolate = false;
+
+    // Kept while the body is not simulated, and handed over when it is.
+    Vec2 velocity{0, 0};
+    float angularVelocity = 0;
+    // For the next step.
+    bool moving = false;
+    Vec2 moveTarget{0, 0};
+    Vec2 force{0, 0};
+
+    detail::BodyProxy* proxy = nullptr;
+    PhysicsWorld* world = nullptr;
+};
+
+} // namespace platform

@@ -1,0 +1,159 @@
+#include "platform/physics/detail/ShapeBuilder.hpp"
+
+#include "platform/physics/PolygonDecomposition.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::detail {
+
+namespace {
+
+b2Vec2 ToB2(Vec2 v) {
+    return b2Vec2(v.x, v.y);
+}
+
+// The larger of the map's two axis scales (circles stay round).
+float RadiusScale(const Affine2& a) {
+    return std::max(glm::length(a.linear[0]), glm::length(a.linear[1]));
+}
+
+std::string AddPolygon(b2Body& body, const ColliderShape& shape, const Affine2& placement, b2FixtureDef& def,
+                       std::vector<b2Fixture*>& out) {
+    if (shape.points.size() < 3 || shape.points.size() > b2_maxPolygonVertices) {
+        return "a polygon piece needs three to eight vertices";
+    }
+    // Box2D welds points closer than half its slop and needs a real area left over.
+    std::vector<Vec2> unique;
+    for (Vec2 p : shape.points) {
+        const Vec2 q = placement.Apply(p);
+        const float weld = 0.5f * b2_linearSlop;
+        if (std::none_of(unique.begin(), unique.end(),
+                         [&](Vec2 u) { return glm::length(u - q) < weld * 1.01f; })) {
+            unique.push_back(q);
+        }
+    }
+    if (unique.size() < 3 || std::abs(SignedArea(unique)) <= b2_linearSlop * b2_linearSlop) {
+        return "a polygon piece is too small for the physics";
+    }
+    b2Vec2 vertices[b2_maxPolygonVertices];
+    for (std::size_t i = 0; i < unique.size(); ++i) {
+        vertices[i] = ToB2(unique[i]);
+    }
+    b2PolygonShape polygon;
+    polygon.Set(vertices, static_cast<int32>(unique.size()));
+    polygon.m_radius = std::max(b2_polygonRadius, shape.radius * RadiusScale(placement));
+    def.shape = &polygon;
+    out.push_back(body.CreateFixture(&def));
+    return {};
+}
+
+std::string AddCircle(b2Body& body, const ColliderShape& shape, const Affine2& placement, b2FixtureDef& def,
+                      std::vector<b2Fixture*>& out) {
+    const float radius = shape.radius * RadiusScale(placement);
+    if (shape.points.empty() || !(radius > 0.5f * b2_linearSlop)) {
+        return "a circle is too small for the physics";
+    }
+    b2CircleShape circle;
+    circle.m_p = ToB2(placement.Apply(shape.points[0]));
+    circle.m_radius = radius;
+    def.shape = &circle;
+    out.push_back(body.CreateFixture(&def));
+    return {};
+}
+
+std::string AddChain(b2Body& body, const ColliderShape& shape, const Affine2& placement, b2FixtureDef& def,
+                     std::vector<b2Fixture*>& out) {
+    std::vector<b2Vec2> points;
+    points.reserve(shape.points.size());
+    for (Vec2 p : shape.points) {
+        points.push_back(ToB2(placement.Apply(p)));
+    }
+    // A mirror would turn a one-sided line's solid side over; reversing keeps it.
+    if (placement.Determinant() < 0) {
+        std::reverse(points.begin(), points.end());
+    }
+    const std::size_t n = points.size();
+    const float minGap = 1.05f * b2_linearSlop;
+    for (std::size_t i = 0; i + 1 < n || (shape.loop && i < n); ++i) {
+        if (b2Distance(points[i], points[(i + 1) % n]) <= minGap) {
+            return "edge points closer together than the physics allows";
+        }
+    }
+    if (shape.twoSided) {
+        for (std::size_t i = 0; i + 1 < n || (shape.loop && i < n); ++i) {
+            b2EdgeShape edge;
+            edge.SetTwoSided(points[i], points[(i + 1) % n]);
+            def.shape = &edge;
+            out.push_back(body.CreateFixture(&def));
+        }
+        return {};
+    }
+    b2ChainShape chain;
+    if (shape.loop) {
+        chain.CreateLoop(points.data(), static_cast<int32>(n));
+    } else {
+        const b2Vec2 before = points[0] + (points[0] - points[1]);
+        const b2Vec2 after = points[n - 1] + (points[n - 1] - points[n - 2]);
+        chain.CreateChain(points.data(), static_cast<int32>(n), before, after);
+    }
+    def.shape = &chain;
+    out.push_back(body.CreateFixture(&def));
+    return {};
+}
+
+} // namespace
+
+std::string AddFixtures(b2Body& body, const std::vector<ColliderShape>& shapes, const Affine2& placement,
+                        const FixtureStyle& style, std::vector<b2Fixture*>& out) {
+    b2FixtureDef def;
+    def.density = style.density;
+    def.friction = style.friction;
+    def.restitution = style.restitution;
+    def.isSensor = style.sensor;
+    def.userData.pointer = style.userData;
+    std::string firstRefusal;
+    for (const ColliderShape& shape : shapes) {
+        std::string why;
+        switch (shape.kind) {
+        case ColliderShape::Kind::Polygon:
+            why = AddPolygon(body, shape, placement, def, out);
+            break;
+        case ColliderShape::Kind::Circle:
+            why = AddCircle(body, shape, placement, def, out);
+            break;
+        case ColliderShape::Kind::Chain:
+            why = AddChain(body, shape, placement, def, out);
+            break;
+        }
+        if (!why.empty() && firstRefusal.empty()) {
+            firstRefusal = std::move(why);
+        }
+    }
+    return firstRefusal;
+}
+
+Bounds2 ShapeBounds(const std::vector<ColliderShape>& shapes, const Affine2& toWorld) {
+    Bounds2 box;
+    bool any = false;
+    const float scale = RadiusScale(toWorld);
+    auto grow = [&](Vec2 p, float r) {
+        const Vec2 lo = p - Vec2(r);
+        const Vec2 hi = p + Vec2(r);
+        box.min = any ? glm::min(box.min, lo) : lo;
+        box.max = any ? glm::max(box.max, hi) : hi;
+        any = true;
+    };
+    for (const ColliderShape& shape : shapes) {
+        const float r = shape.kind == ColliderShape::Kind::Chain ? 0.0f : shape.radius * scale;
+        for (Vec2 p : shape.points) {
+            grow(toWorld.Apply(p), r);
+        }
+    }
+    if (!any) {
+        box.min = box.max = toWorld.translation;
+    }
+    return box;
+}
+
+} // namespace platform::detail

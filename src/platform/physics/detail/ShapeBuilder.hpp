@@ -1,0 +1,29 @@
+#pragma once
+// Collider shapes into Box2D fixtures. Box2D aborts on degenerate input (asserts are on), so every
+// piece is checked first and a bad one is skipped with the reason returned.
+#include "platform/physics/ColliderShape.hpp"
+#include "platform/physics/detail/Pose2D.hpp"
+
+#include <box2d/box2d.h>
+#include <string>
+#include <vector>
+
+namespace platform::detail {
+
+struct FixtureStyle {
+    float density = 1;
+    float friction = 0.4f;
+    float restitution = 0;
+    bool sensor = false;
+    std::uintptr_t userData = 0;
+};
+
+// Maps each shape through `placement` (object space → body frame) and adds it to the body. Returns
+// the reason the first refused piece was refused, or "" when all were added.
+std::string AddFixtures(b2Body& body, const std::vector<ColliderShape>& shapes, const Affine2& placement,
+                        const FixtureStyle& style, std::vector<b2Fixture*>& out);
+
+// World box around shapes mapped by `toWorld` (no Box2D skin, no broad-phase margin).
+Bounds2 ShapeBounds(const std::vector<ColliderShape>& shapes, const Affine2& toWorld);
+
+} // namespace platform::detail

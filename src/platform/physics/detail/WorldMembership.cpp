@@ -1,0 +1,427 @@
+// Bodies and colliders entering and leaving the simulation, and rebuilding a collider's fixtures.
+#include "platform/core/RunContext.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/physics/OneWayPlatform.hpp"
+#include "platform/physics/RigidBody.hpp"
+#include "platform/physics/detail/ShapeBuilder.hpp"
+#include "platform/physics/detail/WorldState.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::detail {
+
+namespace {
+
+b2BodyType ToB2(BodyType type) {
+    switch (type) {
+    case BodyType::Kinematic:
+        return b2_kinematicBody;
+    case BodyType::Static:
+        return b2_staticBody;
+    case BodyType::Dynamic:
+        break;
+    }
+    return b2_dynamicBody;
+}
+
+int Depth(const SceneObject& object) {
+    int depth = 0;
+    for (const SceneObject* o = object.Parent(); o; o = o->Parent()) {
+        ++depth;
+    }
+    return depth;
+}
+
+bool Live(const Component& c) {
+    return c.IsActiveAndEnabled() && !c.Object().IsDestroyed();
+}
+
+bool HasOneWay(const SceneObject& object) {
+    auto platform = object.GetComponent<OneWayPlatform>();
+    return platform && platform->Enabled();
+}
+
+} // namespace
+
+void WorldState::ColliderKey(const Collider& c, std::vector<float>& key) {
+    key.clear();
+    key.insert(key.end(),
+               {c.isTrigger ? 1.0f : 0.0f, c.offset.x, c.offset.y, c.friction, c.bounciness, c.density});
+    c.WriteShapeKey(key);
+}
+
+BodyProxy* WorldState::EnsureBody(RigidBody& rb) {
+    if (rb.proxy) {
+        return rb.proxy;
+    }
+    auto owned = std::make_unique<BodyProxy>();
+    BodyProxy& proxy = *owned;
+    proxy.rigidBody = &rb;
+    proxy.object = &rb.Object();
+    proxy.depth = Depth(*proxy.object);
+    ReadPose(proxy, proxy.readPosition, proxy.readAngle, proxy.readLinear, &proxy.residual);
+
+    if (rb.freezeRotationData) {
+        rb.constraints = rb.constraints | BodyConstraints::FreezeRotation;
+        rb.freezeRotationData = false;
+    }
+    b2BodyDef def;
+    def.type = ToB2(rb.bodyType);
+    def.position = b2Vec2(proxy.readPosition.x, proxy.readPosition.y);
+    def.angle = proxy.readAngle;
+    def.linearVelocity = b2Vec2(rb.velocity.x, rb.velocity.y);
+    def.angularVelocity = rb.angularVelocity * b2_pi / 180.0f;
+    def.gravityScale = rb.gravityScale;
+    def.linearDamping = rb.linearDrag;
+    def.angularDamping = rb.angularDrag;
+    def.bullet = rb.bullet;
+    def.fixedRotation = Has(rb.constraints, BodyConstraints::FreezeRotation);
+    def.allowSleep = false;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&proxy);
+    proxy.body = world.CreateBody(&def);
+    proxy.lastPosition = proxy.body->GetPosition();
+    proxy.lastAngle = proxy.body->GetAngle();
+
+    rb.proxy = &proxy;
+    rb.world = &facade;
+    bodies.push_back(std::move(owned));
+    reorder = true;
+    ApplyMass(proxy);
+    UpdateFreezeJoint(proxy, true);
+    return &proxy;
+}
+
+BodyProxy& WorldState::NewStaticBody(Collider& owner) {
+    auto owned = std::make_unique<BodyProxy>();
+    BodyProxy& proxy = *owned;
+    proxy.staticOwner = &owner;
+    proxy.object = &owner.Object();
+    proxy.depth = Depth(*proxy.object);
+    ReadPose(proxy, proxy.readPosition, proxy.readAngle, proxy.readLinear, &proxy.residual);
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = b2Vec2(proxy.readPosition.x, proxy.readPosition.y);
+    def.angle = proxy.readAngle;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&proxy);
+    proxy.body = world.CreateBody(&def);
+    proxy.lastPosition = proxy.body->GetPosition();
+    proxy.lastAngle = proxy.body->GetAngle();
+    bodies.push_back(std::move(owned));
+    reorder = true;
+    return proxy;
+}
+
+void WorldState::EnterBody(RigidBody& rb) {
+    if (!Live(rb)) {
+        return;
+    }
+    Adopt(rb, *EnsureBody(rb));
+}
+
+void WorldState::Adopt(RigidBody& rb, BodyProxy& proxy) {
+    for (auto& ref : rb.Object().GetComponentsInChildren<Collider>()) {
+        Collider* c = ref.Get();
+        if (!c || !Live(*c) || c->AttachedBody().Get() != &rb) {
+            continue;
+        }
+        if (!c->proxy) {
+            EnterCollider(*c);
+        } else if (c->proxy->body != &proxy) {
+            Attach(*c->proxy, proxy);
+        }
+    }
+    ApplyMass(proxy);
+}
+
+void WorldState::LeaveBody(RigidBody& rb) {
+    BodyProxy* proxy = rb.proxy;
+    if (!proxy) {
+        return;
+    }
+    std::vector<PairRecord> ended;
+    const std::vector<ColliderProxy*> members = proxy->colliders;
+    for (ColliderProxy* member : members) {
+        EndPairsOf(*member->collider, ended);
+        RemoveProxy(*member);
+    }
+    // Handed back if the body returns.
+    const b2Vec2 v = proxy->body->GetLinearVelocity();
+    rb.velocity = Vec2(v.x, v.y);
+    rb.angularVelocity = proxy->body->GetAngularVelocity() * 180.0f / b2_pi;
+    RemoveBodyProxy(*proxy);
+    DeliverExits(ended);
+}
+
+void WorldState::EnterCollider(Collider& c) {
+    if (c.proxy || !Live(c)) {
+        return;
+    }
+    BodyProxy* body = nullptr;
+    if (Ref<RigidBody> rb = c.AttachedBody()) {
+        if (!Live(*rb)) {
+            return; // waits for its body to enter
+        }
+        body = EnsureBody(*rb);
+    } else {
+        body = &NewStaticBody(c);
+    }
+    auto owned = std::make_unique<ColliderProxy>();
+    ColliderProxy& proxy = *owned;
+    proxy.collider = &c;
+    proxy.object = &c.Object();
+    proxy.id = nextId++;
+    c.proxy = &proxy;
+    c.world = &facade;
+    colliders.push_back(std::move(owned));
+    Attach(proxy, *body);
+    ApplyMass(*body);
+}
+
+void WorldState::LeaveCollider(Collider& c) {
+    if (!c.proxy) {
+        return;
+    }
+    std::vector<PairRecord> ended;
+    EndPairsOf(c, ended);
+    BodyProxy* body = c.proxy->body;
+    const bool ownBody = body && body->staticOwner == &c;
+    RemoveProxy(*c.proxy);
+    if (body && !ownBody) {
+        ApplyMass(*body);
+    }
+    DeliverExits(ended);
+}
+
+void WorldState::ForgetCollider(Collider& c) {
+    if (!c.proxy) {
+        return;
+    }
+    std::vector<PairRecord> ended;
+    EndPairsOf(c, ended);
+    RemoveProxy(*c.proxy);
+}
+
+void WorldState::ForgetBody(RigidBody& rb) {
+    BodyProxy* proxy = rb.proxy;
+    if (!proxy) {
+        return;
+    }
+    std::vector<PairRecord> ended;
+    const std::vector<ColliderProxy*> members = proxy->colliders;
+    for (ColliderProxy* member : members) {
+        EndPairsOf(*member->collider, ended);
+        RemoveProxy(*member);
+    }
+    RemoveBodyProxy(*proxy);
+}
+
+void WorldState::MarkRebuild(const SceneObject& object) {
+    for (auto& p : colliders) {
+        if (p->object == &object) {
+            p->rebuild = true;
+        }
+    }
+}
+
+void WorldState::Attach(ColliderProxy& proxy, BodyProxy& body) {
+    if (proxy.body != &body) {
+        BodyProxy* old = proxy.body;
+        DestroyFixtures(proxy);
+        if (old) {
+            std::erase(old->colliders, &proxy);
+            if (old->staticOwner == proxy.collider) {
+                RemoveBodyProxy(*old);
+            } else {
+                old->massDirty = true;
+            }
+        }
+        proxy.body = &body;
+        body.colliders.push_back(&proxy);
+    }
+    Build(proxy);
+}
+
+void WorldState::Build(ColliderProxy& proxy) {
+    DestroyFixtures(proxy);
+    Collider& c = *proxy.collider;
+    ColliderKey(c, proxy.key);
+    proxy.placement = PlacementOf(proxy);
+    proxy.layer = proxy.object->layer;
+    proxy.trigger = c.isTrigger;
+    proxy.oneWay = !c.isTrigger && HasOneWay(*proxy.object);
+    const Vec2 up = Normalized(proxy.placement.linear * Vec2(0, 1));
+    proxy.upInBody = b2Vec2(up.x, up.y);
+    proxy.rebuild = false;
+
+    shapeScratch.clear();
+    std::string why = c.BuildShapes(shapeScratch);
+    if (why.empty()) {
+        FixtureStyle style;
+        style.density = c.density;
+        style.friction = c.friction;
+        style.restitution = c.bounciness;
+        style.sensor = c.isTrigger;
+        style.userData = reinterpret_cast<std::uintptr_t>(&proxy);
+        why = AddFixtures(*proxy.body->body, shapeScratch, proxy.placement, style, proxy.fixtures);
+    }
+    proxy.refused = proxy.fixtures.empty();
+    if (!why.empty()) {
+        const std::string text = "collider on " + proxy.object->Path() + ": " + why;
+        scene.Context().log.WarningOnce(text, text);
+    }
+    proxy.body->massDirty = true;
+}
+
+void WorldState::DestroyFixtures(ColliderProxy& proxy) {
+    if (proxy.fixtures.empty()) {
+        return;
+    }
+    for (b2Fixture* f : proxy.fixtures) {
+        proxy.body->body->DestroyFixture(f);
+    }
+    proxy.fixtures.clear();
+    proxy.body->massDirty = true;
+}
+
+void WorldState::RemoveProxy(ColliderProxy& proxy) {
+    DestroyFixtures(proxy);
+    Collider* c = proxy.collider;
+    if (BodyProxy* body = proxy.body) {
+        std::erase(body->colliders, &proxy);
+        if (body->staticOwner == c) {
+            RemoveBodyProxy(*body);
+        }
+    }
+    c->proxy = nullptr;
+    auto it =
+        std::find_if(colliders.begin(), colliders.end(), [&](const auto& p) { return p.get() == &proxy; });
+    if (it != colliders.end()) {
+        colliders.erase(it);
+    }
+}
+
+void WorldState::RemoveBodyProxy(BodyProxy& proxy) {
+    for (ColliderProxy* member : proxy.colliders) {
+        member->body = nullptr;
+        member->fixtures.clear();
+    }
+    if (proxy.freezeJoint) {
+        world.DestroyJoint(proxy.freezeJoint);
+        proxy.freezeJoint = nullptr;
+    }
+    world.DestroyBody(proxy.body);
+    if (proxy.rigidBody) {
+        proxy.rigidBody->proxy = nullptr;
+    }
+    auto it = std::find_if(bodies.begin(), bodies.end(), [&](const auto& b) { return b.get() == &proxy; });
+    if (it != bodies.end()) {
+        bodies.erase(it);
+    }
+}
+
+void WorldState::Reassign() {
+    reorder = true;
+    for (auto& b : bodies) {
+        b->depth = Depth(*b->object);
+    }
+    std::vector<Collider*> all;
+    all.reserve(colliders.size());
+    for (auto& p : colliders) {
+        all.push_back(p->collider);
+    }
+    for (Collider* c : all) {
+        ColliderProxy* proxy = c->proxy;
+        if (!proxy) {
+            continue;
+        }
+        RigidBody* now = c->AttachedBody().Get();
+        if (now == proxy->body->rigidBody) {
+            continue;
+        }
+        if (!now) {
+            Attach(*proxy, NewStaticBody(*c));
+        } else if (Live(*now)) {
+            Attach(*proxy, *EnsureBody(*now));
+        } else {
+            LeaveCollider(*c);
+        }
+    }
+}
+
+void WorldState::ApplyMass(BodyProxy& proxy) {
+    proxy.massDirty = false;
+    b2Body& body = *proxy.body;
+    if (!proxy.rigidBody || body.GetType() != b2_dynamicBody) {
+        return;
+    }
+    // Box2D derives mass from density; keep its distribution and scale it to the explicit mass.
+    body.ResetMassData();
+    b2MassData data;
+    body.GetMassData(&data);
+    const float wanted = proxy.rigidBody->mass > 0 ? proxy.rigidBody->mass : 1.0f;
+    if (data.mass > 0) {
+        const float scale = wanted / data.mass;
+        data.I *= scale;
+    }
+    data.mass = wanted;
+    body.SetMassData(&data);
+}
+
+void WorldState::ChangeType(BodyProxy& proxy, b2BodyType type) {
+    b2Body& body = *proxy.body;
+    if (body.GetType() == type) {
+        return;
+    }
+    body.SetType(type);
+    ApplyMass(proxy);
+    UpdateFreezeJoint(proxy, true);
+    // SetType drops the body's contacts without asking for new ones; a transform write does, so the
+    // pairs are back before the next step's contacts are worked out (no false exit and enter).
+    body.SetTransform(body.GetPosition(), body.GetAngle());
+}
+
+void WorldState::ApplyConstraints(BodyProxy& proxy) {
+    const bool fixed = Has(proxy.rigidBody->constraints, BodyConstraints::FreezeRotation);
+    if (proxy.body->IsFixedRotation() != fixed) {
+        proxy.body->SetFixedRotation(fixed);
+        ApplyMass(proxy);
+    }
+    UpdateFreezeJoint(proxy, false);
+}
+
+void WorldState::UpdateFreezeJoint(BodyProxy& proxy, bool reanchor) {
+    b2Body& body = *proxy.body;
+    const BodyConstraints set = proxy.rigidBody ? proxy.rigidBody->constraints : BodyConstraints::None;
+    const bool fx = Has(set, BodyConstraints::FreezePositionX);
+    const bool fy = Has(set, BodyConstraints::FreezePositionY);
+    const bool wanted = (fx || fy) && body.GetType() == b2_dynamicBody;
+    const b2JointType kind = fx && fy ? e_revoluteJoint : e_wheelJoint;
+    const b2Vec2 axis = fx ? b2Vec2(0, 1) : b2Vec2(1, 0); // the axis left free
+    if (proxy.freezeJoint) {
+        const bool same =
+            wanted && !reanchor && proxy.freezeJoint->GetType() == kind &&
+            (kind == e_revoluteJoint ||
+             b2Dot(static_cast<b2WheelJoint*>(proxy.freezeJoint)->GetLocalAxisA(), axis) > 0.5f);
+        if (same) {
+            return;
+        }
+        world.DestroyJoint(proxy.freezeJoint);
+        proxy.freezeJoint = nullptr;
+    }
+    if (!wanted) {
+        return;
+    }
+    if (kind == e_revoluteJoint) {
+        b2RevoluteJointDef def;
+        def.Initialize(anchor, &body, body.GetPosition());
+        proxy.freezeJoint = world.CreateJoint(&def);
+    } else {
+        b2WheelJointDef def;
+        def.Initialize(anchor, &body, body.GetPosition(), axis);
+        proxy.freezeJoint = world.CreateJoint(&def);
+    }
+}
+
+} // namespace platform::detail

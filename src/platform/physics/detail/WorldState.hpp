@@ -1,0 +1,209 @@
+#pragma once
+// Inside the physics world: the Box2D world and our records of its bodies, colliders and touching
+// pairs. Only the physics folder includes this (it brings Box2D in).
+#include "platform/physics/ColliderShape.hpp"
+#include "platform/physics/Collision.hpp"
+#include "platform/physics/detail/Pose2D.hpp"
+
+#include <array>
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace platform {
+
+class Collider;
+class PhysicsWorld;
+class RigidBody;
+class Scene;
+class SceneObject;
+struct ProjectSettings;
+
+namespace detail {
+
+struct ColliderProxy;
+
+// A Box2D body: a RigidBody's, or the own static body of a collider that has no rigid body.
+struct BodyProxy {
+    RigidBody* rigidBody = nullptr;
+    Collider* staticOwner = nullptr;
+    SceneObject* object = nullptr;
+    b2Body* body = nullptr;
+    int depth = 0; // in the hierarchy: parents write back before their children
+
+    // The object's plane pose as last read from its transform; a difference means code moved it.
+    Vec2 readPosition{0, 0};
+    float readAngle = 0;
+    glm::mat2 readLinear{1.0f};
+    // The object's world map in the body frame (mirror and scale).
+    glm::mat2 residual{1.0f};
+    // The body's pose after the last teleport or write-back; a difference means the step moved it.
+    b2Vec2 lastPosition{0, 0};
+    float lastAngle = 0;
+
+    std::vector<ColliderProxy*> colliders;
+    bool massDirty = false;
+
+    // Frozen x or y: a joint to the world's anchor makes the solver treat that axis as rigid.
+    b2Joint* freezeJoint = nullptr;
+
+    // Around one step.
+    b2Vec2 heldVelocity{0, 0};
+    b2Vec2 frozenPosition{0, 0};
+};
+
+struct ColliderProxy {
+    Collider* collider = nullptr;
+    SceneObject* object = nullptr;
+    std::uint32_t id = 0; // entry order; pairs are keyed and ordered by it
+    BodyProxy* body = nullptr;
+    std::vector<b2Fixture*> fixtures;
+
+    std::vector<float> key; // the shape values it was built from
+    Affine2 placement;      // object space → body frame it was built with
+    int layer = 0;
+    bool trigger = false;
+    bool oneWay = false;
+    b2Vec2 upInBody{0, 1}; // one-way platforms: the surface's up, in the body frame
+    bool rebuild = false;
+    bool refused = false;
+};
+
+// A touching pair of our colliders (ids a < b), kept while it touches.
+struct PairRecord {
+    std::uint64_t key = 0;
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    // Each side's body (null for a static collider) as it was when the pair was last seen.
+    RigidBody* bodyA = nullptr;
+    RigidBody* bodyB = nullptr;
+    std::uint32_t idA = 0;
+    std::uint32_t idB = 0;
+    bool trigger = false;
+    bool alive = true;
+    bool fresh = true; // entered this step
+    bool changedKind = false;
+    std::uint64_t seenStep = 0;
+    // This step's contact, taken before anything can change the world.
+    Vec2 normalAtoB{0, 0};
+    std::array<Vec2, 2> points{};
+    int pointCount = 0;
+    Vec2 velocityA{0, 0};
+    Vec2 velocityB{0, 0};
+};
+
+// One contact callback to make.
+enum class ContactPhase { Enter, Stay, Exit };
+
+class WorldState final : public b2ContactFilter, public b2ContactListener {
+public:
+    WorldState(Scene& scene, const ProjectSettings& settings, PhysicsWorld& facade);
+    ~WorldState() override;
+    WorldState(const WorldState&) = delete;
+    WorldState& operator=(const WorldState&) = delete;
+
+    b2World& World() { return world; }
+    const b2World& World() const { return world; }
+    Scene& GetScene() const { return scene; }
+
+    // Membership (Enter/Leave run at once; exits are delivered before Leave returns).
+    BodyProxy* EnsureBody(RigidBody& body);
+    void EnterBody(RigidBody& body);
+    void LeaveBody(RigidBody& body);
+    void EnterCollider(Collider& collider);
+    void LeaveCollider(Collider& collider);
+    void MarkRebuild(const SceneObject& object);
+    void ForgetCollider(Collider& collider);
+    void ForgetBody(RigidBody& body);
+
+    // Body property changes that need more than a Box2D setter.
+    void ApplyMass(BodyProxy& proxy);
+    void ChangeType(BodyProxy& proxy, b2BodyType type);
+    void ApplyConstraints(BodyProxy& proxy);
+    void UpdateFreezeJoint(BodyProxy& proxy, bool reanchor);
+
+    void Step(float dt);
+
+    std::size_t ColliderCount() const { return colliders.size(); }
+    std::size_t BodyCount() const { return bodies.size(); }
+    const std::vector<std::unique_ptr<ColliderProxy>>& Colliders() const { return colliders; }
+
+    static ColliderProxy* ProxyOf(b2Fixture* fixture) {
+        return reinterpret_cast<ColliderProxy*>(fixture->GetUserData().pointer);
+    }
+
+    // b2ContactFilter: our 32-layer matrix.
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    // b2ContactListener: one-way platforms.
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+
+private:
+    // Membership.
+    BodyProxy& NewStaticBody(Collider& owner);
+    void Attach(ColliderProxy& proxy, BodyProxy& body);
+    void Build(ColliderProxy& proxy);
+    void DestroyFixtures(ColliderProxy& proxy);
+    void RemoveProxy(ColliderProxy& proxy);
+    void RemoveBodyProxy(BodyProxy& proxy);
+    void Adopt(RigidBody& body, BodyProxy& proxy);
+    void Reassign();
+
+    // Before the step.
+    void SyncBodies();
+    void SyncColliders();
+    void PrepareMotion(float dt);
+    // After the step.
+    void FinishMotion();
+    void WriteBack();
+    // Contacts.
+    void CollectPairs();
+    void DispatchPairs();
+    void EndPairsOf(const Collider& collider, std::vector<PairRecord>& ended);
+    void DeliverExits(const std::vector<PairRecord>& ended);
+    void Deliver(const PairRecord& pair, ContactPhase phase, bool trigger, bool sideA, bool requireAlive);
+    void Snapshot(PairRecord& pair, b2Contact& contact, const ColliderProxy& first) const;
+    void Compact();
+
+    static void ColliderKey(const Collider& collider, std::vector<float>& key);
+    // The object's plane pose; the residual (mirror and scale) only when asked, it costs a sin and cos.
+    void ReadPose(BodyProxy& proxy, Vec2& position, float& angle, glm::mat2& linear,
+                  glm::mat2* residual) const;
+    Affine2 PlacementOf(const ColliderProxy& proxy) const;
+    bool TearingDown() const;
+
+    Scene& scene;
+    const ProjectSettings& settings;
+    PhysicsWorld& facade;
+    b2World world;
+    b2Body* anchor = nullptr; // static, no fixtures: what frozen bodies are jointed to
+
+    std::vector<std::unique_ptr<BodyProxy>> bodies;
+    std::vector<std::unique_ptr<ColliderProxy>> colliders;
+    std::uint32_t nextId = 1;
+    long long hierarchySeen = -1;
+    bool reorder = true;
+
+    std::vector<PairRecord> pairs;
+    std::unordered_map<std::uint64_t, std::uint32_t> pairIndex;
+    std::unordered_set<std::uint64_t> passing; // one-way pairs passing through
+    std::unordered_set<std::uint64_t> passingSeen;
+    std::uint64_t stepCount = 0;
+    int dispatchDepth = 0;
+    bool needsCompact = false;
+
+    // Scratch, kept to reuse its storage.
+    std::vector<float> keyScratch;
+    std::vector<ColliderShape> shapeScratch;
+    std::vector<std::size_t> freshScratch;
+};
+
+inline std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
+    return a < b ? (std::uint64_t(a) << 32 | b) : (std::uint64_t(b) << 32 | a);
+}
+
+} // namespace detail
+} // namespace platform
