@@ -29,13 +29,13 @@ void AddSubtree(SceneObject& object, const UiFrame& frame, std::vector<UiNode>& 
     nodes[at].end = nodes.size();
 }
 
-CanvasMapping WorldMapping(const Canvas& canvas, const Camera& camera) {
+CanvasMapping WorldMapping(const Canvas& canvas, const Camera& camera, Vec3 shift) {
     const Transform& transform = canvas.Object().transform;
     const float unit = canvas.worldUnitsPerUnit;
     const Camera* cam = &camera;
     const Transform* t = &transform;
-    auto toScreen = [cam, t, unit](Vec2 p) {
-        return cam->WorldToScreen(t->TransformPoint(Vec3(p * unit, 0.0f)));
+    auto toScreen = [cam, t, unit, shift](Vec2 p) {
+        return cam->WorldToScreen(t->TransformPoint(Vec3(p * unit, 0.0f)) + shift);
     };
     const float pixels = camera.PixelsPerUnit() * unit * std::abs(transform.LossyScale().y);
     return CanvasMapping::World(toScreen, pixels);
@@ -62,7 +62,7 @@ bool IsRaycastTarget(const SceneObject& object) {
 
 } // namespace
 
-UiLayout BuildUiLayout(const Scene& scene, Vec2 screenSize, const Camera* camera) {
+UiLayout BuildUiLayout(const Scene& scene, Vec2 screenSize, const Camera* camera, const WorldShift& shift) {
     std::vector<Canvas*> roots;
     scene.VisitAll([&](SceneObject& o) {
         if (!o.ActiveInHierarchy()) {
@@ -91,7 +91,7 @@ UiLayout BuildUiLayout(const Scene& scene, Vec2 screenSize, const Camera* camera
             if (!camera) {
                 continue;
             }
-            entry.mapping = WorldMapping(*canvas, *camera);
+            entry.mapping = WorldMapping(*canvas, *camera, shift ? shift(canvas->Object()) : Vec3(0.0f));
         } else {
             entry.mapping = CanvasMapping::Screen(canvas->ScaleFactor(screenSize), screenSize.y);
         }

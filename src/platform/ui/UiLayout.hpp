@@ -7,6 +7,7 @@
 #include "platform/ui/UiFrame.hpp"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -66,8 +67,12 @@ private:
     std::unordered_map<const SceneObject*, Where> index; // looked up only, never iterated
 };
 
+// Where drawing puts an object this frame relative to its transform (render interpolation).
+using WorldShift = std::function<Vec3(const SceneObject&)>;
+
 // Lays out every enabled canvas on an active object. World canvases need the camera; without one
-// they are left out.
-UiLayout BuildUiLayout(const Scene& scene, Vec2 screenSize, const Camera* camera);
+// they are left out. `shift` moves world canvases as drawing moves the objects they ride on.
+UiLayout BuildUiLayout(const Scene& scene, Vec2 screenSize, const Camera* camera,
+                       const WorldShift& shift = {});
 
 } // namespace platform

@@ -1,8 +1,11 @@
 #include "platform/ui/UiRenderer.hpp"
 
+#include "platform/core/RunContext.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/DrawList.hpp"
+#include "platform/render/Interpolation.hpp"
+#include "platform/render/PhysicsBridge.hpp"
 #include "platform/render/RenderDevice.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/MenuFocus.hpp"
@@ -93,7 +96,11 @@ void DrawUiLayout(const UiLayout& layout, DrawList& list, RenderDevice* device, 
 void AppendUi(Scene& scene, DrawList& list, RenderDevice* device) {
     const Vec2 screen = device ? device->OutputSize() : Vec2(1920.0f, 1080.0f);
     const auto camera = Camera::Main(scene);
-    const UiLayout layout = BuildUiLayout(scene, screen, camera.Get());
+    // World canvases ride on objects drawn between physics steps: draw them where those are drawn.
+    RunContext& context = scene.Context();
+    Interpolator interpolator(PhysicsBridgeOf(context), BodyTracker::Of(scene), context.clock.StepFraction());
+    const WorldShift shift = [&](const SceneObject& object) { return interpolator.Shift(object); };
+    const UiLayout layout = BuildUiLayout(scene, screen, camera.Get(), shift);
     const Selectable* focused = nullptr;
     if (UiSystem* ui = scene.System<UiSystem>()) {
         if (const MenuFocus* panel = ui->FocusedPanel()) {

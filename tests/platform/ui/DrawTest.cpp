@@ -210,3 +210,23 @@ TEST(UiDrawing, WorldCanvasesFollowTheirObjectThroughTheCameraBelowTheScreenUi) 
     game.Frame();
     EXPECT_NEAR(Bounds(*GeometryColoured(game, {1, 0, 0, 1})).Centre().x, 960 - 100, 1e-2f);
 }
+
+TEST(UiDrawing, AWorldBarIsDrawnWhereItsMovingCharacterIsDrawn) {
+    // The character's body is drawn between physics steps; its bar must not lag or jitter against it.
+    Harness game(R"({"format":1,"objects":[
+        {"name":"Cam","tag":"MainCamera","components":[{"type":"Camera","size":5.4}]},
+        {"name":"Enemy","components":[
+            {"type":"RigidBody","bodyType":"Dynamic","gravityScale":0,"interpolate":true,"velocity":[3,0]}],
+         "children":[
+            {"name":"Body","components":[{"type":"SpriteRenderer","sprite":"art/none.svg","color":"#00FF00FF"}]},
+            {"name":"Bar","components":[
+                {"type":"Canvas","renderMode":"WorldSpace"},
+                {"type":"RectTransform","sizeDelta":[100,10]},{"type":"Image","color":"#FF0000FF"}]}]}]})");
+    for (const float delta : {1 / 60.0f, 1 / 45.0f, 1 / 144.0f, 1 / 60.0f}) {
+        game.Frame(delta);
+        const DrawGeometry* body = GeometryColoured(game, {0, 1, 0, 1});
+        const DrawGeometry* bar = GeometryColoured(game, {1, 0, 0, 1});
+        ASSERT_TRUE(body && bar);
+        EXPECT_NEAR(Bounds(*bar).Centre().x, Bounds(*body).Centre().x, 1e-2f) << "frame of " << delta << " s";
+    }
+}
