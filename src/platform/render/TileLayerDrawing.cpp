@@ -17,14 +17,23 @@ bool IsPng(const std::string& path) {
     return path.size() >= 4 && (path.ends_with(".png") || path.ends_with(".PNG"));
 }
 
-// A whole image as a texture: PNG sheets at their own pixels, vector art at the view's density.
-TextureId ImageTexture(RenderDevice& device, const std::string& path, int width, int height, float ppu,
-                       const FrameView& view) {
+struct SheetTexture {
+    TextureId texture = 0;
+    float scale = 1; // texture pixels per sheet pixel
+};
+
+// A whole image as a texture: PNG sheets at their own pixels (or a sharper copy), vector art at the
+// view's density.
+SheetTexture ImageTexture(TileMapRenderer& renderer, RenderDevice& device, const std::string& path, int width,
+                          int height, float ppu, const FrameView& view) {
     if (IsPng(path)) {
-        return device.ArtTexture(path, width, height);
+        const int scale = PickSheetScale(renderer.SheetVariants(path), view.pixelsPerUnit / ppu);
+        const std::string file = scale == 1 ? path : SheetVariantPath(path, scale);
+        return {device.ArtTexture(file, width * scale, height * scale), static_cast<float>(scale)};
     }
     const TextureSize size = TextureSizeFor(Vec2(width, height) / ppu, view.pixelsPerUnit);
-    return device.ArtTexture(path, size.width, size.height);
+    return {device.ArtTexture(path, size.width, size.height),
+            static_cast<float>(size.width) / static_cast<float>(width)};
 }
 
 // The tile shown now, following the tile's animation if it has one.
@@ -54,8 +63,8 @@ struct TileSource {
     Vec2 pixelSize{0, 0}; // drawn size in map pixels
 };
 
-bool SourceOf(const Tileset& tileset, int localId, float ppu, const FrameView& view, RenderDevice& device,
-              TileSource& out) {
+bool SourceOf(TileMapRenderer& renderer, const Tileset& tileset, int localId, float ppu,
+              const FrameView& view, RenderDevice& device, TileSource& out) {
     if (tileset.image) {
         if (tileset.columns <= 0 || tileset.imageWidth <= 0 || tileset.imageHeight <= 0) {
             return false;
@@ -65,13 +74,13 @@ bool SourceOf(const Tileset& tileset, int localId, float ppu, const FrameView& v
         const float px = static_cast<float>(tileset.margin + col * (tileset.tileWidth + tileset.spacing));
         const float py = static_cast<float>(tileset.margin + row * (tileset.tileHeight + tileset.spacing));
         const Vec2 image(static_cast<float>(tileset.imageWidth), static_cast<float>(tileset.imageHeight));
-        out.texture = ImageTexture(device, tileset.image->resolved.generic_string(), tileset.imageWidth,
-                                   tileset.imageHeight, ppu, view);
-        out.uvMin = (Vec2(px, py) + 0.5f) / image;
-        out.uvMax =
-            (Vec2(px + static_cast<float>(tileset.tileWidth), py + static_cast<float>(tileset.tileHeight)) -
-             0.5f) /
-            image;
+        const SheetTexture sheet = ImageTexture(renderer, device, tileset.image->resolved.generic_string(),
+                                                tileset.imageWidth, tileset.imageHeight, ppu, view);
+        const float inset = 0.5f / sheet.scale;
+        const Vec2 tileSize(static_cast<float>(tileset.tileWidth), static_cast<float>(tileset.tileHeight));
+        out.texture = sheet.texture;
+        out.uvMin = (Vec2(px, py) + inset) / image;
+        out.uvMax = (Vec2(px, py) + tileSize - inset) / image;
         out.pixelSize = Vec2(tileset.tileWidth, tileset.tileHeight);
         return true;
     }
@@ -80,10 +89,12 @@ bool SourceOf(const Tileset& tileset, int localId, float ppu, const FrameView& v
         return false;
     }
     const Vec2 image(static_cast<float>(info->imageWidth), static_cast<float>(info->imageHeight));
-    out.texture = ImageTexture(device, info->image->resolved.generic_string(), info->imageWidth,
-                               info->imageHeight, ppu, view);
-    out.uvMin = Vec2(0.5f) / image;
-    out.uvMax = (image - 0.5f) / image;
+    const SheetTexture sheet = ImageTexture(renderer, device, info->image->resolved.generic_string(),
+                                            info->imageWidth, info->imageHeight, ppu, view);
+    const float inset = 0.5f / sheet.scale;
+    out.texture = sheet.texture;
+    out.uvMin = Vec2(inset) / image;
+    out.uvMax = (image - inset) / image;
     out.pixelSize = image;
     return true;
 }
@@ -135,6 +146,30 @@ int TallestTile(const TiledMap& map) {
 }
 } // namespace
 
+std::string SheetVariantPath(const std::string& imagePath, int scale) {
+    const std::size_t dot = imagePath.find_last_of('.');
+    const std::size_t slash = imagePath.find_last_of('/');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const std::string stem = hasExtension ? imagePath.substr(0, dot) : imagePath;
+    const std::string extension = hasExtension ? imagePath.substr(dot) : std::string();
+    return stem + "@" + std::to_string(scale) + "x" + extension;
+}
+
+int PickSheetScale(const std::vector<int>& available, float wanted) {
+    // A hair of slack: a screen at exactly twice the sheet takes the 2x copy.
+    if (wanted <= 1.01f) {
+        return 1;
+    }
+    int best = 1;
+    for (const int scale : available) {
+        if (static_cast<float>(scale) >= wanted - 0.01f) {
+            return scale;
+        }
+        best = std::max(best, scale);
+    }
+    return best;
+}
+
 void DrawTileLayer(TileMapRenderer& renderer, Vec2 origin, const FrameView& view, RenderDevice& device,
                    DrawList& list) {
     const TiledMap* map = renderer.Map();
@@ -179,7 +214,7 @@ void DrawTileLayer(TileMapRenderer& renderer, Vec2 origin, const FrameView& view
             }
             const int shown = AnimatedTile(*ref->tileset, ref->localId, view.time);
             TileSource source;
-            if (!SourceOf(*ref->tileset, shown, ppu, view, device, source)) {
+            if (!SourceOf(renderer, *ref->tileset, shown, ppu, view, device, source)) {
                 continue;
             }
             // Tiles sit on the bottom-left of their cell, as Tiled draws them.

@@ -4,6 +4,9 @@
 #include "platform/core/RunContext.hpp"
 #include "platform/maps/MapError.hpp"
 #include "platform/maps/TiledLoader.hpp"
+#include "platform/render/TileLayerDrawing.hpp"
+
+#include <system_error>
 
 namespace platform {
 
@@ -45,6 +48,22 @@ const TiledMap* TileMapRenderer::Map() {
 const TileLayer* TileMapRenderer::Layer() {
     const TiledMap* m = Map();
     return m && layerIndex < m->tileLayers.size() ? &m->tileLayers[layerIndex] : nullptr;
+}
+
+const std::vector<int>& TileMapRenderer::SheetVariants(const std::string& imagePath) {
+    auto it = variants.find(imagePath);
+    if (it == variants.end()) {
+        std::vector<int> found;
+        const auto root = Context().Assets().Root();
+        for (const int scale : kSheetVariantScales) {
+            std::error_code error;
+            if (std::filesystem::is_regular_file(root / SheetVariantPath(imagePath, scale), error)) {
+                found.push_back(scale);
+            }
+        }
+        it = variants.emplace(imagePath, std::move(found)).first;
+    }
+    return it->second;
 }
 
 } // namespace platform

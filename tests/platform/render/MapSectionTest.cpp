@@ -3,8 +3,10 @@
 #include "RenderFixture.hpp"
 #include "platform/core/Register.hpp"
 #include "platform/maps/TileColliders.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/PhysicsBridge.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "platform/render/TileLayerDrawing.hpp"
 #include "platform/render/TileMapRenderer.hpp"
 #include "platform/render/VirtualCamera.hpp"
 
@@ -116,6 +118,55 @@ TEST(MapSection, TileQuadsSitOnTheirCellsWithTheirPartOfTheSheet) {
     ASSERT_NE(flipped, nullptr);
     EXPECT_EQ(flipped[0].uv, Vec2(u, t));
     EXPECT_EQ(flipped[1].uv, Vec2(t, t));
+}
+
+TEST(MapSection, SharperCopiesOfASheetAreUsedWhenTheScreenIsSharper) {
+    struct Case {
+        float cameraSize; // 800-pixel-high output
+        const char* file;
+        int size;
+        float inset; // of a tile edge, in texture coordinates
+    };
+    // The sheet exists at 1x and 2x. At 100 screen pixels per unit (3.1 per sheet pixel) the 2x copy is
+    // the sharpest there is; at 32 per unit the sheet's own pixels are enough.
+    const Case cases[] = {{4, "maps/mini_hd@2x.png", 128, 0.25f / 64},
+                          {12.5f, "maps/mini_hd.png", 64, 0.5f / 64}};
+    for (const Case& c : cases) {
+        std::vector<ColliderCall> calls;
+        auto game = MapHarness(calls);
+        game->LoadSceneJson(R"({"format": 1, "map": "maps/mini_hd.tmj", "objects": [{"name": "Main Camera",
+            "position": [3, 1.5, -10], "components": [{"type": "Camera"}]}]})");
+        game->Find<Camera>("Main Camera").size = c.cameraSize;
+        game->Frame();
+        const auto& requests = Device(*game).ArtRequests();
+        ASSERT_EQ(requests.size(), 1u) << c.cameraSize;
+        EXPECT_EQ(requests[0].path, c.file);
+        EXPECT_EQ(requests[0].width, c.size);
+        EXPECT_EQ(requests[0].height, c.size);
+        const auto geometry = Geometries(Device(*game).LastFrame());
+        ASSERT_FALSE(geometry.empty());
+        EXPECT_EQ(geometry[0]->texture, requests[0].texture);
+        // Tile 0 is first in the sheet: its top-left texture coordinate is the inset itself.
+        bool sawTileZero = false;
+        for (std::size_t i = 0; i < geometry[0]->vertices.size(); i += 4) {
+            sawTileZero = sawTileZero || geometry[0]->vertices[i].uv == Vec2(c.inset, c.inset);
+        }
+        EXPECT_TRUE(sawTileZero) << c.cameraSize;
+    }
+}
+
+TEST(MapSection, SheetScaleIsTheSmallestSharpEnoughCopy) {
+    struct Case {
+        std::vector<int> available;
+        float wanted;
+        int picked;
+    };
+    const Case cases[] = {{{}, 3, 1},          {{2, 4}, 0.5f, 1}, {{2, 4}, 1, 1}, {{2, 4}, 1.5f, 2},
+                          {{2, 4}, 2.005f, 2}, {{2, 4}, 3.1f, 4}, {{2, 4}, 9, 4}, {{4}, 1.5f, 4}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(PickSheetScale(c.available, c.wanted), c.picked) << c.wanted;
+    }
+    EXPECT_EQ(SheetVariantPath("maps/cave.v2/tiles.png", 4), "maps/cave.v2/tiles@4x.png");
 }
 
 TEST(MapSection, AnimatedTilesFollowGameTime) {
