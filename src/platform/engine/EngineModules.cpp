@@ -5,6 +5,9 @@
 #include "platform/audio/AudioModule.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/physics/PhysicsModule.hpp"
+#include "platform/physics/RigidBody.hpp"
+#include "platform/physics/StaticGeometry.hpp"
+#include "platform/render/PhysicsBridge.hpp"
 #include "platform/render/RenderModule.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/ui/Image.hpp"
@@ -38,6 +41,21 @@ std::vector<std::unique_ptr<EngineModule>> MakeEngineModules(RunContext& context
     modules.push_back(MakeAudioModule(context));
     modules.push_back(MakeAnimatorModule());
     modules.push_back(MakeRenderModule(context));
+    // Drawing and map building reach the physics through the run's bridge (render does not link physics).
+    PhysicsBridge& bridge = PhysicsBridgeOf(context);
+    bridge.interpolates = [](const SceneObject& object) {
+        const Ref<RigidBody> body = object.GetComponent<RigidBody>();
+        return body && body->Enabled() && body->Interpolate();
+    };
+    bridge.buildTileColliders = [](SceneObject& parent, const std::vector<TileShape>& shapes,
+                                   const TileColliderStyleFor& style) {
+        GeometryOptions options;
+        options.styleFor = [&style](const std::string& kind, bool trigger) {
+            const TileColliderStyle s = style(kind, trigger);
+            return GeometryKindStyle{s.objectName, s.tag, s.layer};
+        };
+        BuildStaticGeometry(parent, GeometryFromTiles(shapes), options);
+    };
     modules.push_back(MakeUiModule(context));
     return modules;
 }
