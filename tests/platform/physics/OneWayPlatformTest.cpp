@@ -70,3 +70,21 @@ TEST(OneWayPlatform, WithoutTheRuleTheLedgeIsSolidFromBelow) {
     EXPECT_LT(game.Object("Jumper").transform.Position().y, 2.0f) << "bumped its head";
     EXPECT_FALSE(Contacts(game, {"jumper:collision-enter:Ledge"}).empty());
 }
+
+TEST(OneWayPlatform, WalkingOnFromFloorLevelStaysOnTop) {
+    Harness game(
+        SceneOf(
+            {R"({"name":"Floor","position":[-5,-0.5],"components":[{"type":"BoxCollider","size":[10,1],"friction":0}]})",
+             R"({"name":"Ledge","position":[2,-0.085],"components":[{"type":"BoxCollider","size":[4,0.2],
+                                "friction":0},{"type":"OneWayPlatform"}]})",
+             R"({"name":"Walker","position":[-1,0.25],"components":[{"type":"RigidBody","freezeRotation":true,
+                                "velocity":[8,0]},{"type":"BoxCollider","size":[0.5,0.5],"friction":0}]})"}),
+        Bare());
+    SceneObject& walker = game.Object("Walker");
+    while (walker.transform.Position().x < 3 && game.Context().clock.Time() < 5) {
+        game.PhysicsTicks(1);
+    }
+    EXPECT_GE(walker.transform.Position().x, 3.0f);
+    // The ledge's top is a hair above the floor, so a fast walker first meets its side.
+    EXPECT_NEAR(walker.transform.Position().y, 0.265f, 0.03f) << "walked onto the ledge instead of through it";
+}

@@ -17,6 +17,39 @@ constexpr int32 kPositionIterations = 3;
 // A fresh touch of a one-way platform is solid only when the other side lands on top of it.
 constexpr float kLandingCosine = 0.5f;
 constexpr float kRisingSpeed = 0.05f;
+constexpr float kLevelTolerance = 4 * b2_linearSlop;
+
+// How far the fixture's child reaches along `dir` (world), without Box2D's polygon skin.
+float Reach(b2Fixture& fixture, int32 child, b2Vec2 dir) {
+    const b2Transform& xf = fixture.GetBody()->GetTransform();
+    const b2Shape& shape = *fixture.GetShape();
+    switch (shape.GetType()) {
+    case b2Shape::e_circle: {
+        const auto& circle = static_cast<const b2CircleShape&>(shape);
+        return b2Dot(b2Mul(xf, circle.m_p), dir) + circle.m_radius;
+    }
+    case b2Shape::e_polygon: {
+        const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+        float best = -b2_maxFloat;
+        for (int32 i = 0; i < polygon.m_count; ++i) {
+            best = b2Max(best, b2Dot(b2Mul(xf, polygon.m_vertices[i]), dir));
+        }
+        return best + polygon.m_radius - b2_polygonRadius;
+    }
+    case b2Shape::e_edge: {
+        const auto& edge = static_cast<const b2EdgeShape&>(shape);
+        return b2Max(b2Dot(b2Mul(xf, edge.m_vertex1), dir), b2Dot(b2Mul(xf, edge.m_vertex2), dir));
+    }
+    case b2Shape::e_chain: {
+        b2EdgeShape edge;
+        static_cast<const b2ChainShape&>(shape).GetChildEdge(&edge, child);
+        return b2Max(b2Dot(b2Mul(xf, edge.m_vertex1), dir), b2Dot(b2Mul(xf, edge.m_vertex2), dir));
+    }
+    case b2Shape::e_typeCount:
+        break;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -76,8 +109,19 @@ void WorldState::PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/)
     const b2Vec2 at = contact->GetManifold()->pointCount > 0 ? manifold.points[0] : otherBody.GetPosition();
     const b2Vec2 rising =
         otherBody.GetLinearVelocityFromWorldPoint(at) - platformBody.GetLinearVelocityFromWorldPoint(at);
-    if (b2Dot(towardsOther, up) < kLandingCosine || b2Dot(rising, up) > kRisingSpeed) {
+    b2Fixture& platformFixture = platformIsA ? *contact->GetFixtureA() : *contact->GetFixtureB();
+    b2Fixture& otherFixture = platformIsA ? *contact->GetFixtureB() : *contact->GetFixtureA();
+    const int32 platformChild = platformIsA ? contact->GetChildIndexA() : contact->GetChildIndexB();
+    const int32 otherChild = platformIsA ? contact->GetChildIndexB() : contact->GetChildIndexA();
+    const bool pushedUp = b2Dot(towardsOther, up) >= kLandingCosine;
+    const bool level =
+        -Reach(otherFixture, otherChild, -up) >= Reach(platformFixture, platformChild, up) - kLevelTolerance;
+    if (b2Dot(rising, up) > kRisingSpeed || (!pushedUp && !level)) {
+        // Coming up from below or through the side: passes until it has left the platform.
         passing.insert(key);
+        contact->SetEnabled(false);
+    } else if (!pushedUp) {
+        // Level with the top but meeting its edge (walking on): not solid yet, asked again next step.
         contact->SetEnabled(false);
     }
 }
