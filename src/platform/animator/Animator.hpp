@@ -7,7 +7,9 @@
 //
 // Animators advance once per frame in the engine's animation phase (after routines, before late
 // ticks) by the scaled frame delta times `speed`, so they are frozen at time scale 0 and keyed values
-// overwrite what code wrote to the same properties earlier in the frame.
+// overwrite what code wrote to the same properties earlier in the frame. Clip events call the named
+// operation on every component of this object that registers it (enabled or not; children never),
+// each call guarded on its own.
 //
 // Inactive objects (decided policy): parameter writes made while the animator's object is inactive
 // in the hierarchy are dropped, and when the object becomes active again the animator starts over
