@@ -96,6 +96,27 @@ TEST(Interpolation, CameraFollowsTheDrawnPosition) {
     EXPECT_NEAR(DrawnX(*game, 0) + cameraX, 1.5f, 1e-3);
 }
 
+TEST(Interpolation, FallingBodyIsDrawnBetweenItsLastTwoSteps) {
+    auto game = MakeRenderHarness(SceneWith(CameraObject() + R"(, {"name": "Rock", "position": [0, 3],
+        "components": [{"type": "RigidBody", "interpolate": true},
+        {"type": "SpriteRenderer", "sprite": {"art": "art/box.svg", "size": [1, 1]}}]})"));
+    float lastY = 3;
+    for (int frame = 0; frame < 10; ++frame) {
+        const float before = game->Object("Rock").transform.Position().y;
+        game->Frame();
+        const float y = game->Object("Rock").transform.Position().y;
+        const auto& v = Geometries(Device(*game).LastFrame()).at(0)->vertices;
+        const float drawn = (400 - (v[0].position.y + v[2].position.y) / 2) / 100;
+        if (y != before) {
+            lastY = before;
+        }
+        // Falling: drawn no lower than the body is, and no higher than where it was a step ago.
+        EXPECT_GE(drawn, y - 1e-4f) << frame;
+        EXPECT_LE(drawn, lastY + 1e-4f) << frame;
+    }
+    EXPECT_LT(game->Object("Rock").transform.Position().y, 3);
+}
+
 TEST(Interpolation, ObjectsWithoutInterpolatingBodiesDrawAtTheirTransform) {
     auto game = Moving();
     PhysicsBridgeOf(game->Context()).interpolates = [](const SceneObject&) { return false; };
