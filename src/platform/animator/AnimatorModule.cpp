@@ -23,7 +23,11 @@ std::unique_ptr<EngineModule> MakeAnimatorModule() {
 
 void RegisterAnimatorTypes() {
     RegisterType<Animator>("Animator", [](TypeBuilder<Animator>& type) {
-        type.Field("controller", &Animator::controller).Field("speed", &Animator::speed);
+        // Triggers by name, so buttons, key bindings and events can fire them.
+        type.Field("controller", &Animator::controller)
+            .Field("speed", &Animator::speed)
+            .Operation("SetTrigger", &Animator::SetTrigger)
+            .Operation("ResetTrigger", &Animator::ResetTrigger);
     });
     RegisterType<AutoDestroy>("AutoDestroy", [](TypeBuilder<AutoDestroy>& type) {
         type.Field("seconds", &AutoDestroy::seconds).Field("whenClipEnds", &AutoDestroy::whenClipEnds);

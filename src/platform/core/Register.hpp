@@ -43,6 +43,11 @@ public:
             (static_cast<T&>(c).*fn)(ArgAs<std::string>(a));
         });
     }
+    template <typename Owner> TypeBuilder& Operation(std::string name, void (Owner::*fn)(std::string_view)) {
+        return Add(std::move(name), ArgKind::String, [fn](Component& c, const OperationArg& a) {
+            (static_cast<T&>(c).*fn)(ArgAs<std::string>(a));
+        });
+    }
     template <typename Owner> TypeBuilder& Operation(std::string name, void (Owner::*fn)(std::string)) {
         return Add(std::move(name), ArgKind::String, [fn](Component& c, const OperationArg& a) {
             (static_cast<T&>(c).*fn)(ArgAs<std::string>(a));

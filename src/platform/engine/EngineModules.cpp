@@ -10,6 +10,7 @@
 #include "platform/render/PhysicsBridge.hpp"
 #include "platform/render/RenderModule.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "platform/showcase/ShowcaseTypes.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/UiModule.hpp"
 
@@ -25,6 +26,7 @@ void RegisterEngineTypes() {
         RegisterAnimatedSprite<SpriteRenderer>(
             [](SpriteRenderer& renderer, const std::string& frame) { renderer.SetSpriteFrame(frame); });
         RegisterUiTypes();
+        RegisterShowcaseTypes();
         // UI images and labels take colour tracks after world renderers, and images take sprite frames.
         RegisterAnimatedColor<Graphic>(&Graphic::color);
         RegisterAnimatedSprite<Image>([](Image& image, const std::string& frame) {
