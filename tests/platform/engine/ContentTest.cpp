@@ -15,7 +15,8 @@ using namespace platform;
 using namespace platform::testing;
 
 namespace {
-std::vector<std::filesystem::path> FilesUnder(const std::filesystem::path& dir, const std::string& extension) {
+std::vector<std::filesystem::path> FilesUnder(const std::filesystem::path& dir,
+                                              const std::string& extension) {
     std::vector<std::filesystem::path> out;
     if (!std::filesystem::exists(dir)) {
         return out;

@@ -34,6 +34,15 @@ PixelImage CopyPixels(SDL_Surface* rgba) {
     return image;
 }
 
+// A presented frame is opaque on screen; blending over the off-screen target leaves its alpha
+// channel below 255, which must not reach screenshots.
+PixelImage Opaque(PixelImage image) {
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = 255;
+    }
+    return image;
+}
+
 bool ValidImage(const PixelImage& image) {
     return image.width > 0 && image.height > 0 &&
            image.rgba.size() == static_cast<std::size_t>(image.width) * image.height * 4;
@@ -360,12 +369,12 @@ PixelImage SdlRenderDevice::ReadBackBuffer() {
 PixelImage SdlRenderDevice::ReadPixels() {
     if (target) {
         // The software renderer has drawn into the surface by the time Present returns.
-        return CopyPixels(target.get());
+        return Opaque(CopyPixels(target.get()));
     }
     if (lastFrame) {
-        return *lastFrame;
+        return Opaque(*lastFrame);
     }
-    return ReadBackBuffer();
+    return Opaque(ReadBackBuffer());
 }
 
 } // namespace platform
