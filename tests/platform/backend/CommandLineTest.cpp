@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/LaunchOptions.hpp"
+#include "platform/core/LaunchOptions.hpp"
 
 #include <gtest/gtest.h>
 #include <string>

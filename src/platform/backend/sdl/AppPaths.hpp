@@ -1,7 +1,7 @@
 #pragma once
 // The folders a run uses, decided before SDL starts: assets, preferences (and the art cache and
 // settings beside them), and the font.
-#include "platform/backend/sdl/LaunchOptions.hpp"
+#include "platform/core/LaunchOptions.hpp"
 
 #include <filesystem>
 #include <string>

@@ -1,9 +1,7 @@
 #include "platform/backend/sdl/SdlApp.hpp"
 
-#include "platform/backend/sdl/AppActivity.hpp"
 #include "platform/backend/sdl/AppPaths.hpp"
 #include "platform/backend/sdl/FramePacer.hpp"
-#include "platform/backend/sdl/LaunchOptions.hpp"
 #include "platform/backend/sdl/ModuleWiring.hpp"
 #include "platform/backend/sdl/RunTape.hpp"
 #include "platform/backend/sdl/Screenshot.hpp"
@@ -15,6 +13,8 @@
 #include "platform/backend/sdl/SdlWindow.hpp"
 #include "platform/backend/sdl/UserBindings.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/core/AppActivity.hpp"
+#include "platform/core/LaunchOptions.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/input/InputState.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-// What the app tells the game about the window and the pads, refreshed before every frame. Read
+// What the backend tells the game about the window and the pads, refreshed before every frame. Read
 // through RunContext::Current().Static<AppActivity>() (header only: any backend may fill it, and a
 // run without one leaves the defaults). The game decides whether to pause on these.
 namespace platform {
