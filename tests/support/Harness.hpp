@@ -47,6 +47,13 @@ struct HarnessOptions {
     std::filesystem::path assets; // default: the game's assets
     float frameDelta = 1.0f / 60.0f;
     bool liftFrameCap = true; // tests inject long frames as they are
+
+    // No project files: default layers and tags, no bindings, no build list.
+    static HarnessOptions Bare() {
+        HarnessOptions o;
+        o.readProjectFiles = false;
+        return o;
+    }
 };
 
 class Harness {

@@ -84,33 +84,11 @@ std::unique_ptr<SceneObject> Scene::ReleaseRoot(SceneObject& object) {
 }
 
 Ref<SceneObject> Scene::Find(std::string_view objectName) const {
-    Ref<SceneObject> found;
-    VisitAll([&](SceneObject& o) {
-        if (found || !o.ActiveInHierarchy()) {
-            return false;
-        }
-        if (o.name == objectName) {
-            found = Ref<SceneObject>(o);
-            return false;
-        }
-        return true;
-    });
-    return found;
+    return FindFirstActive([&](const SceneObject& o) { return o.name == objectName; });
 }
 
 Ref<SceneObject> Scene::FindWithTag(std::string_view tag) const {
-    Ref<SceneObject> found;
-    VisitAll([&](SceneObject& o) {
-        if (found || !o.ActiveInHierarchy()) {
-            return false;
-        }
-        if (o.tag == tag) {
-            found = Ref<SceneObject>(o);
-            return false;
-        }
-        return true;
-    });
-    return found;
+    return FindFirstActive([&](const SceneObject& o) { return o.tag == tag; });
 }
 
 std::vector<Ref<SceneObject>> Scene::FindAllWithTag(std::string_view tag) const {

@@ -97,6 +97,8 @@ public:
 
 private:
     template <typename Hook> void RunPhase(Hook hook, std::string_view what);
+    // The first active object, depth-first over the roots, that satisfies the predicate.
+    template <typename Predicate> Ref<SceneObject> FindFirstActive(Predicate matches) const;
     static bool RunsBefore(const Component* a, const Component* b);
     void MergePending();
     void QueueFirstTick(Component& component);
@@ -143,6 +145,21 @@ template <typename F> void Scene::VisitAll(F&& visit) const {
     for (std::size_t i = 0; i < roots.size(); ++i) {
         roots[i]->VisitPreOrder(visit);
     }
+}
+
+template <typename Predicate> Ref<SceneObject> Scene::FindFirstActive(Predicate matches) const {
+    Ref<SceneObject> found;
+    VisitAll([&](SceneObject& o) {
+        if (found || !o.ActiveInHierarchy()) {
+            return false;
+        }
+        if (matches(o)) {
+            found = Ref<SceneObject>(o);
+            return false;
+        }
+        return true;
+    });
+    return found;
 }
 
 template <typename S> S* Scene::System() const {

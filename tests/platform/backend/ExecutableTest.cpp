@@ -12,16 +12,9 @@ using backend_test::ReadText;
 using backend_test::TempDir;
 using backend_test::WriteText;
 
-namespace {
+using backend_test::Executable;
 
-std::filesystem::path Executable() {
-#ifdef ELLOR_EXECUTABLE
-    return ELLOR_EXECUTABLE;
-#else
-    // The test binary sits in <build>/tests, the game in <build>/src.
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "src" / "ellor";
-#endif
-}
+namespace {
 
 struct RunResult {
     int exitCode = -1;

@@ -10,15 +10,9 @@
 #include <set>
 #include <sys/wait.h>
 
-namespace {
+using backend_test::Executable;
 
-std::filesystem::path Executable() {
-#ifdef ELLOR_EXECUTABLE
-    return ELLOR_EXECUTABLE;
-#else
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "src" / "ellor";
-#endif
-}
+namespace {
 
 struct Rgb {
     int r, g, b;

@@ -9,12 +9,6 @@ using namespace platform::testing;
 
 namespace {
 
-HarnessOptions Bare() {
-    HarnessOptions o;
-    o.readProjectFiles = false;
-    return o;
-}
-
 std::vector<std::string> Lines(Harness& game, const std::string& what = {}) {
     return ProbeLines(game.Context(), what);
 }
@@ -35,7 +29,7 @@ TEST(Lifecycle, EveryCreatedOfALoadedSceneRunsBeforeAnyFirstTick) {
         {"name":"A","components":[{"type":"Probe","label":"a"}]},
         {"name":"B","components":[{"type":"Probe","label":"b","enabled":false}],
          "children":[{"name":"C","components":[{"type":"Probe","label":"c"}]}]}]})",
-                 Bare());
+                 HarnessOptions::Bare());
     game.Frame();
     const auto lines = Lines(game);
     const int lastCreated =
@@ -51,7 +45,7 @@ TEST(Lifecycle, ObjectInactiveAtLoadIsCreatedAtFirstActivationOnly) {
     Harness game(R"({"format":1,"objects":[
         {"name":"Panel","active":false,"components":[{"type":"Probe","label":"p"},
                                                      {"type":"Probe","label":"q","enabled":false}]}]})",
-                 Bare());
+                 HarnessOptions::Bare());
     game.Frame();
     EXPECT_TRUE(Lines(game, "p:").empty());
 
@@ -70,14 +64,15 @@ TEST(Lifecycle, ObjectInactiveAtLoadIsCreatedAtFirstActivationOnly) {
 
 TEST(Lifecycle, FrameRunsPhysicsThenFrameThenLateTicks) {
     Harness game(R"({"format":1,"objects":[{"name":"A","components":[{"type":"Probe","label":"a"}]}]})",
-                 Bare());
+                 HarnessOptions::Bare());
     game.Frame(0.02f);
     EXPECT_EQ(Lines(game, "a:"), (std::vector<std::string>{"a:created", "a:enabled", "a:first", "a:physics",
                                                            "a:frame", "a:late"}));
 }
 
 TEST(Lifecycle, PhysicsTicksCatchUpWithTheFrameTime) {
-    Harness game(R"({"format":1,"objects":[{"name":"A","components":[{"type":"Probe"}]}]})", Bare());
+    Harness game(R"({"format":1,"objects":[{"name":"A","components":[{"type":"Probe"}]}]})",
+                 HarnessOptions::Bare());
     // Frames of 1/60 s against 0.02 s steps: 0, 1, 1 ... ticks; a 0.35 s frame takes 17 or 18.
     game.Frame(0.01f);
     EXPECT_EQ(Lines(game, "physics").size(), 0u);
@@ -88,7 +83,8 @@ TEST(Lifecycle, PhysicsTicksCatchUpWithTheFrameTime) {
 }
 
 TEST(Lifecycle, TimeScaleZeroStopsPhysicsButFrameTicksGoOnWithZeroDelta) {
-    Harness game(R"({"format":1,"objects":[{"name":"A","components":[{"type":"Probe"}]}]})", Bare());
+    Harness game(R"({"format":1,"objects":[{"name":"A","components":[{"type":"Probe"}]}]})",
+                 HarnessOptions::Bare());
     game.Frame();
     game.Context().clock.SetTimeScale(0);
     const auto before = Lines(game, "physics").size();
@@ -103,7 +99,7 @@ TEST(Lifecycle, TimeScaleZeroStopsPhysicsButFrameTicksGoOnWithZeroDelta) {
 
 TEST(Lifecycle, EnablingAComponentLaterGivesItItsFirstTickThen) {
     Harness game(R"({"format":1,"objects":[{"name":"A","components":[{"type":"Probe","enabled":false}]}]})",
-                 Bare());
+                 HarnessOptions::Bare());
     game.Frames(3);
     auto& probe = game.Find<Probe>("A");
     probe.SetEnabled(true);
@@ -117,7 +113,7 @@ TEST(Lifecycle, EnablingAComponentLaterGivesItItsFirstTickThen) {
 }
 
 TEST(Lifecycle, AddingAComponentToALiveObjectRunsCreatedAndEnabledAtOnce) {
-    Harness game(R"({"format":1,"objects":[{"name":"A"}]})", Bare());
+    Harness game(R"({"format":1,"objects":[{"name":"A"}]})", HarnessOptions::Bare());
     game.Frame();
     auto& probe = game.Object("A").AddComponent<Probe>();
     EXPECT_EQ(Lines(game), (std::vector<std::string>{"probe:created", "probe:enabled"}));
@@ -128,7 +124,7 @@ TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndTakesTheSubtree) {
     Harness game(R"({"format":1,"objects":[
         {"name":"Parent","components":[{"type":"Probe","label":"parent"}],
          "children":[{"name":"Child","components":[{"type":"Probe","label":"child"}]}]}]})",
-                 Bare());
+                 HarnessOptions::Bare());
     game.Frame();
     Ref<SceneObject> parent(game.Object("Parent"));
     Ref<Probe> child = game.Object("Child").GetComponent<Probe>();
@@ -149,7 +145,7 @@ TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndTakesTheSubtree) {
 }
 
 TEST(Lifecycle, DelayedDestroyUsesScaledTime) {
-    Harness game(R"({"format":1,"objects":[{"name":"A"}]})", Bare());
+    Harness game(R"({"format":1,"objects":[{"name":"A"}]})", HarnessOptions::Bare());
     Ref<SceneObject> a(game.Object("A"));
     game.GetScene().Destroy(*a, 0.5f);
     game.RunFor(0.45f);
@@ -161,7 +157,7 @@ TEST(Lifecycle, DelayedDestroyUsesScaledTime) {
 TEST(Lifecycle, UsingAnEmptyReferenceStopsOnlyThatCallbackAndIsLoggedOnceWithThePath) {
     Harness game(R"({"format":1,"objects":[{"name":"Root","children":[{"name":"Leaf","components":[
         {"type":"Probe","label":"leaf"}]}]}]})",
-                 Bare());
+                 HarnessOptions::Bare());
     game.Frame();
     auto& probe = game.Find<Probe>("Leaf");
     auto& scene = game.GetScene();
@@ -188,7 +184,7 @@ TEST(Lifecycle, PriorityOrdersComponentsWithinAPhaseThenSceneOrder) {
     Harness game(R"({"format":1,"objects":[
         {"name":"A","components":[{"type":"TestLatePriority"},{"type":"Probe","label":"first"}]},
         {"name":"B","components":[{"type":"Probe","label":"second"}]}]})",
-                 Bare());
+                 HarnessOptions::Bare());
     game.Frame();
     EXPECT_EQ(ProbeLines(game.Context(), "frame"), (std::vector<std::string>{"first:frame", "second:frame"}));
     EXPECT_EQ(game.Context().Static<ProbeLog>().lines.back(), "second:late");

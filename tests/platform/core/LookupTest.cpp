@@ -7,11 +7,6 @@ using namespace platform;
 using namespace platform::testing;
 
 namespace {
-HarnessOptions Bare() {
-    HarnessOptions o;
-    o.readProjectFiles = false;
-    return o;
-}
 
 constexpr const char* kScene = R"({"format":1,"objects":[
     {"name":"Ellor","tag":"Player","components":[{"type":"Probe","label":"hero"}],
@@ -26,7 +21,7 @@ constexpr const char* kScene = R"({"format":1,"objects":[
 } // namespace
 
 TEST(Lookup, PathsReachInactiveObjectsAtEveryLevel) {
-    Harness game(kScene, Bare());
+    Harness game(kScene, HarnessOptions::Bare());
     auto panel = game.GetScene().FindPath("/AllCanvas/MobileCanvas/PoisonPanel");
     ASSERT_TRUE(panel);
     EXPECT_FALSE(panel->ActiveInHierarchy());
@@ -35,7 +30,7 @@ TEST(Lookup, PathsReachInactiveObjectsAtEveryLevel) {
 }
 
 TEST(Lookup, NameAndTagFindTheFirstActiveObjectInSceneOrder) {
-    Harness game(kScene, Bare());
+    Harness game(kScene, HarnessOptions::Bare());
     auto& scene = game.GetScene();
     EXPECT_EQ(scene.FindWithTag("Player")->name, "Ellor");
     EXPECT_FALSE(scene.Find("PoisonPanel")) << "by name finds active objects only";
@@ -45,7 +40,7 @@ TEST(Lookup, NameAndTagFindTheFirstActiveObjectInSceneOrder) {
 }
 
 TEST(Lookup, DescendantsIncludingInactiveComeInPreOrder) {
-    Harness game(kScene, Bare());
+    Harness game(kScene, HarnessOptions::Bare());
     auto all = game.Object("Buttons").GetComponentsInChildren<Probe>(true);
     std::vector<std::string> labels;
     for (auto& p : all) {
@@ -56,7 +51,7 @@ TEST(Lookup, DescendantsIncludingInactiveComeInPreOrder) {
 }
 
 TEST(Lookup, SelfAncestorsAndFirstInScene) {
-    Harness game(kScene, Bare());
+    Harness game(kScene, HarnessOptions::Bare());
     SceneObject& sensor = *game.Object("Ellor").FindChild("GroundSensor");
     EXPECT_EQ(sensor.GetComponentInParent<Probe>()->label, "sensor");
     EXPECT_EQ(game.GetScene().FindFirst<Probe>()->label, "hero");
@@ -65,7 +60,7 @@ TEST(Lookup, SelfAncestorsAndFirstInScene) {
 }
 
 TEST(Lookup, DeactivatingAParentTakesTheSubtreeAlong) {
-    Harness game(kScene, Bare());
+    Harness game(kScene, HarnessOptions::Bare());
     game.Frame();
     SceneObject& buttons = game.Object("Buttons");
     buttons.SetActive(false);

@@ -9,12 +9,6 @@ using namespace platform::testing;
 
 namespace {
 
-HarnessOptions Bare() {
-    HarnessOptions o;
-    o.readProjectFiles = false;
-    return o;
-}
-
 class Waiter : public Component {
 public:
     std::vector<std::string> steps;
@@ -61,7 +55,7 @@ std::vector<Ref<Waiter>> Waiters(Harness& game) {
 } // namespace
 
 TEST(Routines, RunSynchronouslyUpToTheFirstWait) {
-    Harness game(kScene, Bare());
+    Harness game(kScene, HarnessOptions::Bare());
     auto w = Waiters(game)[0];
     w->StartRoutine(w->WaitSeconds(1));
     EXPECT_EQ(w->steps, (std::vector<std::string>{"start"}));
@@ -73,7 +67,7 @@ TEST(Routines, SecondsResumeOnTheFirstFrameAtOrPastTheWait) {
         int framesBeforeResume; // frames of 0.1 s
     };
     for (const Case c : {Case{0.25f, 3}, Case{0.3f, 3}, Case{0.0f, 1}, Case{1.0f, 10}}) {
-        Harness game(kScene, Bare());
+        Harness game(kScene, HarnessOptions::Bare());
         auto w = Waiters(game)[0];
         w->StartRoutine(w->WaitSeconds(c.wait));
         int frames = 0;
@@ -86,7 +80,7 @@ TEST(Routines, SecondsResumeOnTheFirstFrameAtOrPastTheWait) {
 }
 
 TEST(Routines, TimeScaleZeroFreezesSecondsButNotFrames) {
-    Harness game(kScene, Bare());
+    Harness game(kScene, HarnessOptions::Bare());
     auto w = Waiters(game);
     w[0]->StartRoutine(w[0]->WaitSeconds(0.1f));
     w[1]->StartRoutine(w[1]->WaitFrames(3));
@@ -100,7 +94,7 @@ TEST(Routines, TimeScaleZeroFreezesSecondsButNotFrames) {
 }
 
 TEST(Routines, UntilIsCheckedOncePerFrame) {
-    Harness game(kScene, Bare());
+    Harness game(kScene, HarnessOptions::Bare());
     auto w = Waiters(game)[0];
     w->StartRoutine(w->WaitFlag());
     game.Frames(3);
@@ -111,7 +105,7 @@ TEST(Routines, UntilIsCheckedOncePerFrame) {
 }
 
 TEST(Routines, DeactivationAndDestructionEndThemButDisablingDoesNot) {
-    Harness game(kScene, Bare());
+    Harness game(kScene, HarnessOptions::Bare());
     auto w = Waiters(game);
     w[0]->StartRoutine(w[0]->WaitFrames(100));
     w[0]->SetEnabled(false);
@@ -132,7 +126,7 @@ TEST(Routines, DeactivationAndDestructionEndThemButDisablingDoesNot) {
 }
 
 TEST(Routines, StopAllEndsOnlyThatComponentsRoutines) {
-    Harness game(kScene, Bare());
+    Harness game(kScene, HarnessOptions::Bare());
     auto w = Waiters(game);
     w[0]->StartRoutine(w[0]->WaitFrames(10));
     w[0]->StartRoutine(w[0]->WaitFrames(10));
@@ -144,7 +138,7 @@ TEST(Routines, StopAllEndsOnlyThatComponentsRoutines) {
 }
 
 TEST(Routines, ARoutineThatDeactivatesItsOwnObjectEndsSafely) {
-    Harness game(kScene, Bare());
+    Harness game(kScene, HarnessOptions::Bare());
     auto w = Waiters(game)[0];
     w->StartRoutine(w->HideSelfThenContinue());
     game.Frames(4);
@@ -152,7 +146,7 @@ TEST(Routines, ARoutineThatDeactivatesItsOwnObjectEndsSafely) {
 }
 
 TEST(Routines, AFailingStepIsLoggedAndTheGameGoesOn) {
-    Harness game(kScene, Bare());
+    Harness game(kScene, HarnessOptions::Bare());
     auto w = Waiters(game);
     w[0]->StartRoutine(w[0]->Fail(Ref<SceneObject>()));
     w[1]->StartRoutine(w[1]->WaitFrames(3));
@@ -164,7 +158,8 @@ TEST(Routines, AFailingStepIsLoggedAndTheGameGoesOn) {
 }
 
 TEST(DelayedCalls, OnceRepeatingDuplicatesAndCancel) {
-    Harness game(R"({"format":1,"objects":[{"name":"P","components":[{"type":"Probe"}]}]})", Bare());
+    Harness game(R"({"format":1,"objects":[{"name":"P","components":[{"type":"Probe"}]}]})",
+                 HarnessOptions::Bare());
     auto& p = game.Find<Probe>("P");
     p.Invoke("Count", 0.3f);
     p.Invoke("Count", 0.3f); // every request schedules its own call
@@ -187,7 +182,8 @@ TEST(DelayedCalls, OnceRepeatingDuplicatesAndCancel) {
 }
 
 TEST(DelayedCalls, DeactivationKeepsThemDestructionCancelsThem) {
-    Harness game(R"({"format":1,"objects":[{"name":"P","components":[{"type":"Probe"}]}]})", Bare());
+    Harness game(R"({"format":1,"objects":[{"name":"P","components":[{"type":"Probe"}]}]})",
+                 HarnessOptions::Bare());
     auto& p = game.Find<Probe>("P");
     p.Invoke("Count", 0.1f);
     game.Object("P").SetActive(false);
@@ -201,7 +197,8 @@ TEST(DelayedCalls, DeactivationKeepsThemDestructionCancelsThem) {
 }
 
 TEST(DelayedCalls, AnUnknownOperationIsRefusedAndLogged) {
-    Harness game(R"({"format":1,"objects":[{"name":"P","components":[{"type":"Probe"}]}]})", Bare());
+    Harness game(R"({"format":1,"objects":[{"name":"P","components":[{"type":"Probe"}]}]})",
+                 HarnessOptions::Bare());
     game.Find<Probe>("P").Invoke("NoSuchThing", 0.1f);
     EXPECT_TRUE(game.EngineLogMentions("NoSuchThing"));
     EXPECT_EQ(game.GetScene().Scheduler().PendingCallCount(), 0u);

@@ -6,11 +6,6 @@ using namespace platform;
 using namespace platform::testing;
 
 namespace {
-HarnessOptions Bare() {
-    HarnessOptions o;
-    o.readProjectFiles = false;
-    return o;
-}
 
 void ExpectNear(Vec3 actual, Vec3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-5f);
@@ -20,7 +15,7 @@ void ExpectNear(Vec3 actual, Vec3 expected) {
 } // namespace
 
 TEST(Transform, RootPositionsRoundTripExactly) {
-    Harness game(R"({"format":1,"objects":[{"name":"Platform"}]})", Bare());
+    Harness game(R"({"format":1,"objects":[{"name":"Platform"}]})", HarnessOptions::Bare());
     Transform& t = game.Object("Platform").transform;
     const Vec3 target(12.345678f, -0.1f, 0.3f);
     Vec3 p(0.0f);
@@ -36,7 +31,7 @@ TEST(Transform, RootPositionsRoundTripExactly) {
 TEST(Transform, MirroredParentMirrorsChildPositionsButNotTheirRotation) {
     Harness game(R"({"format":1,"objects":[{"name":"Hero","position":[5,1],"scale":[-1,1,1],
         "children":[{"name":"FirePoint","position":[1,0.5]}]}]})",
-                 Bare());
+                 HarnessOptions::Bare());
     Transform& fire = game.Object("FirePoint").transform;
     ExpectNear(fire.Position(), Vec3(4, 1.5f, 0));
     ExpectNear(fire.Right(), Vec3(1, 0, 0));
@@ -46,7 +41,7 @@ TEST(Transform, MirroredParentMirrorsChildPositionsButNotTheirRotation) {
 TEST(Transform, TurnAbout180DegreesOnYTurnsChildrenAndTheRightDirection) {
     Harness game(R"({"format":1,"objects":[{"name":"Hero","position":[5,1],
         "children":[{"name":"FirePoint","position":[1,0.5]}]}]})",
-                 Bare());
+                 HarnessOptions::Bare());
     Transform& hero = game.Object("Hero").transform;
     hero.Rotate(Vec3(0, 180, 0));
     ExpectNear(hero.Right(), Vec3(-1, 0, 0));
@@ -57,7 +52,7 @@ TEST(Transform, TurnAbout180DegreesOnYTurnsChildrenAndTheRightDirection) {
 }
 
 TEST(Transform, ZRotationAfterAYTurnComposesInSelfSpace) {
-    Harness game(R"({"format":1,"objects":[{"name":"Arrow"}]})", Bare());
+    Harness game(R"({"format":1,"objects":[{"name":"Arrow"}]})", HarnessOptions::Bare());
     Transform& t = game.Object("Arrow").transform;
     t.Rotate(Vec3(0, 180, 0));
     t.Rotate(Vec3(0, 0, 90));
@@ -69,7 +64,7 @@ TEST(Transform, ReparentingKeepsTheWorldPose) {
     Harness game(R"({"format":1,"objects":[
         {"name":"Boat","position":[10,2],"rotation":30,"scale":[-2,2,1]},
         {"name":"Hero","position":[11,3],"scale":[1,1,1]}]})",
-                 Bare());
+                 HarnessOptions::Bare());
     SceneObject& boat = game.Object("Boat");
     SceneObject& hero = game.Object("Hero");
     const Vec3 before = hero.transform.Position();
@@ -89,7 +84,8 @@ TEST(Transform, ReparentingKeepsTheWorldPose) {
 }
 
 TEST(Transform, ParentingUnderOwnDescendantIsRefused) {
-    Harness game(R"({"format":1,"objects":[{"name":"A","children":[{"name":"B"}]}]})", Bare());
+    Harness game(R"({"format":1,"objects":[{"name":"A","children":[{"name":"B"}]}]})",
+                 HarnessOptions::Bare());
     game.Object("A").SetParent(&game.Object("B"));
     EXPECT_EQ(game.Object("A").Parent(), nullptr);
     EXPECT_TRUE(game.EngineLogMentions("own descendant"));

@@ -1,8 +1,8 @@
 #include "platform/storage/FilePrefStore.hpp"
 
-#include "TempDir.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/storage/AtomicFile.hpp"
+#include "support/TempFiles.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@ namespace {
 using platform::FilePrefStore;
 using platform::LogChannel;
 using platform::LogLevel;
-using storage_test::ReadText;
-using storage_test::WriteText;
+using platform::testing::ReadText;
+using platform::testing::WriteText;
 
 class FilePrefStoreTest : public testing::Test {
 protected:
@@ -31,7 +31,7 @@ protected:
         return found;
     }
 
-    storage_test::TempDir dir;
+    platform::testing::TempDir dir;
     std::shared_ptr<platform::MemoryLogSink> sink = std::make_shared<platform::MemoryLogSink>();
     platform::Log log{sink};
 };

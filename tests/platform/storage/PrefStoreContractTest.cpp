@@ -1,8 +1,8 @@
 // What every preference store promises, checked on each implementation.
-#include "TempDir.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/storage/FilePrefStore.hpp"
 #include "platform/storage/MemoryPrefStore.hpp"
+#include "support/TempFiles.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ struct StoreMaker {
 
 class PrefStoreContract : public testing::TestWithParam<StoreMaker> {
 protected:
-    storage_test::TempDir dir;
+    platform::testing::TempDir dir;
     platform::Log log{std::make_shared<platform::MemoryLogSink>()};
     std::unique_ptr<PrefStore> store = GetParam().make(dir.Path(), log);
 };

@@ -1,6 +1,6 @@
 #include "platform/storage/PrefsDirectory.hpp"
 
-#include "TempDir.hpp"
+#include "support/TempFiles.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ struct DirCase {
 
 class PrefsDirPrecedence : public testing::TestWithParam<DirCase> {
 protected:
-    storage_test::TempDir dir;
+    platform::testing::TempDir dir;
 };
 
 TEST_P(PrefsDirPrecedence, PicksAndCreatesTheRightDirectory) {
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrefsDirPrecedence,
                          });
 
 TEST(PrefsDir, RelativeDirectoryIsMadeAbsolute) {
-    storage_test::TempDir dir;
+    platform::testing::TempDir dir;
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(dir.Path());
     std::error_code error;
@@ -72,8 +72,8 @@ TEST(PrefsDir, RelativeDirectoryIsMadeAbsolute) {
 }
 
 TEST(PrefsDir, FailureToCreateIsReported) {
-    storage_test::TempDir dir;
-    storage_test::WriteText(dir / "file", "x");
+    platform::testing::TempDir dir;
+    platform::testing::WriteText(dir / "file", "x");
     std::error_code error;
     auto chosen = ResolvePrefsDir(dir / "file" / "sub", nullptr, dir / "default", error);
     EXPECT_TRUE(error);

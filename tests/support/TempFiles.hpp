@@ -1,19 +1,20 @@
 #pragma once
-// A fresh directory for one test, removed with everything in it afterwards.
+// A fresh folder for one test, removed with everything in it afterwards, and small file helpers.
+// Header only, so test binaries that link no engine library can use it too.
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
 
-namespace storage_test {
+namespace platform::testing {
 
 class TempDir {
 public:
     TempDir() {
         std::random_device seed;
         for (;;) {
-            path = std::filesystem::temp_directory_path() / ("ellor-storage-" + std::to_string(seed()));
+            path = std::filesystem::temp_directory_path() / ("ellor-test-" + std::to_string(seed()));
             if (std::filesystem::create_directory(path)) {
                 break;
             }
@@ -33,7 +34,11 @@ private:
     std::filesystem::path path;
 };
 
+// Writes the file, making its folder when needed.
 inline void WriteText(const std::filesystem::path& file, const std::string& text) {
+    if (file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path());
+    }
     std::ofstream(file, std::ios::binary) << text;
 }
 
@@ -44,4 +49,4 @@ inline std::string ReadText(const std::filesystem::path& file) {
     return text.str();
 }
 
-} // namespace storage_test
+} // namespace platform::testing
