@@ -9,14 +9,14 @@
 //   present: the device presenting that frame's draw list once more (the drawing alone);
 //   bare:    the same picture straight on SDL: its own software renderer on a 1920x1080 surface, one
 //            SDL_RenderCopy per textured item of the engine's frame (textures made from the same art
-//            at the same pixel sizes, drawn at the same screen sizes, unrotated), the same text runs,
-//            SDL_RenderFillRect for the flat panel.
+//            at the same pixel sizes, drawn at the same screen sizes; SDL_RenderCopyEx with the same
+//            angle and flip for turned and mirrored ones), the same text runs, SDL_RenderFillRect for
+//            the flat panel.
 //
 //   ratio = engine / bare
 //
-// turned:0 shows what is left once no quad is rotated or mirrored: SDL's software renderer copies
-// upright quads, but fills rotated and mirrored ones with its much slower triangle rasteriser, which
-// the bare copies do not pay for.
+// turned:0 keeps every quad upright, where both sides take SDL's fast copy path; turned:1 adds the
+// software renderer's slow paths for rotation on both sides.
 #include "platform/backend/sdl/ArtRasterizer.hpp"
 #include "platform/backend/sdl/SdlLibraries.hpp"
 #include "platform/backend/sdl/SdlRenderDevice.hpp"
@@ -201,7 +201,9 @@ public:
         SDL_SetRenderDrawColor(renderer.get(), clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(renderer.get());
         for (const Copy& c : copies) {
-            if (c.texture) {
+            if (c.texture && (c.flip != SDL_FLIP_NONE || std::abs(c.angle) > 0.01)) {
+                SDL_RenderCopyEx(renderer.get(), c.texture, &c.source, &c.screen, c.angle, nullptr, c.flip);
+            } else if (c.texture) {
                 SDL_RenderCopy(renderer.get(), c.texture, &c.source, &c.screen);
             } else {
                 SDL_SetRenderDrawColor(renderer.get(), c.fill.r, c.fill.g, c.fill.b, c.fill.a);
@@ -217,6 +219,8 @@ private:
         SDL_Rect source{};
         SDL_Rect screen{};
         SDL_Color fill{};
+        double angle = 0;
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
     };
 
     static SDL_Color Bytes(const platform::Color& c) { return {c.R8(), c.G8(), c.B8(), c.A8()}; }
@@ -259,6 +263,15 @@ private:
             centre = (lo + hi) * 0.5f;
         }
         Copy copy{texture, {}, Rect(centre - size * 0.5f, size), Bytes(g.vertices[0].color)};
+        if (g.vertices.size() == 4) {
+            // The same turn and mirror as the engine's quad, as a plain program would ask SDL for them.
+            const Vec2 across = g.vertices[1].position - g.vertices[0].position;
+            const Vec2 down = g.vertices[3].position - g.vertices[0].position;
+            const bool mirrored = across.x * down.y - across.y * down.x < 0;
+            const Vec2 right = mirrored ? -across : across;
+            copy.angle = glm::degrees(std::atan2(right.y, right.x));
+            copy.flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+        }
         if (texture) {
             int w = 0, h = 0;
             SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);

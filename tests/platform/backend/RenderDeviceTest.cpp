@@ -112,6 +112,48 @@ TEST_F(OffscreenDevice, ATexturedQuadShowsTheTexturePointFiltered) {
     EXPECT_TRUE(Near(frame, 60, 60, {200, 0, 0, 255}, 4));
 }
 
+TEST_F(OffscreenDevice, MirroredAndTurnedQuadsShowTheTextureTheWayTheirCornersSay) {
+    // 8x8 in four 4x4 blocks: red, green / blue, white. Corners run top-left, top-right, bottom-right,
+    // bottom-left of the texture; where they land on screen decides the picture (upright ones take the
+    // copy path, turned ones the triangle path).
+    PixelImage checker{8, 8, {}};
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const bool right = x >= 4;
+            const bool bottom = y >= 4;
+            const std::uint8_t r = (!bottom && !right) || (bottom && right) ? 255 : 0;
+            const std::uint8_t g = (!bottom && right) || (bottom && right) ? 255 : 0;
+            const std::uint8_t b = bottom ? 255 : 0;
+            checker.rgba.insert(checker.rgba.end(), {r, g, b, 255});
+        }
+    }
+    const TextureId texture = device->CreateTexture(checker, true);
+    const Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+    struct Case {
+        const char* what;
+        Vec2 corners[4];
+        Rgba topLeft, topRight, bottomLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {"upright", {{20, 20}, {100, 20}, {100, 100}, {20, 100}}, red, green, blue, white},
+        {"mirrored in x", {{100, 20}, {20, 20}, {20, 100}, {100, 100}}, green, red, white, blue},
+        {"mirrored in y", {{20, 100}, {100, 100}, {100, 20}, {20, 20}}, blue, white, red, green},
+        {"turned half a turn", {{100, 100}, {20, 100}, {20, 20}, {100, 20}}, white, blue, green, red},
+        {"turned a quarter", {{100, 20}, {100, 100}, {20, 100}, {20, 20}}, blue, red, white, green},
+    };
+    const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (const auto& c : cases) {
+        DrawList list;
+        list.AddQuad(texture, c.corners, uvs, Color{});
+        device->Present(list);
+        const PixelImage frame = device->ReadPixels();
+        EXPECT_TRUE(Near(frame, 30, 30, c.topLeft)) << c.what;
+        EXPECT_TRUE(Near(frame, 90, 30, c.topRight)) << c.what;
+        EXPECT_TRUE(Near(frame, 30, 90, c.bottomLeft)) << c.what;
+        EXPECT_TRUE(Near(frame, 90, 90, c.bottomRight)) << c.what;
+    }
+}
+
 TEST_F(OffscreenDevice, ClipsNestAndPopBackToTheOuterRectangle) {
     DrawList list;
     list.PushClip({0, 0}, {80, 120});

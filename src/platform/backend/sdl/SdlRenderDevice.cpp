@@ -260,6 +260,9 @@ void SdlRenderDevice::DrawTriangles(const platform::DrawGeometry& geometry) {
             return;
         }
     }
+    if (DrawUprightQuad(geometry, texture)) {
+        return;
+    }
     vertexScratch.clear();
     for (const auto& v : geometry.vertices) {
         vertexScratch.push_back(SDL_Vertex{{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
@@ -267,6 +270,74 @@ void SdlRenderDevice::DrawTriangles(const platform::DrawGeometry& geometry) {
     SDL_RenderGeometry(renderer.get(), texture, vertexScratch.data(), static_cast<int>(vertexScratch.size()),
                        geometry.indices.empty() ? nullptr : geometry.indices.data(),
                        static_cast<int>(geometry.indices.size()));
+}
+
+bool SdlRenderDevice::DrawUprightQuad(const platform::DrawGeometry& g, SDL_Texture* texture) {
+    // SDL's software renderer copies upright rectangles quickly but fills any other triangles,
+    // mirrored quads included, with a rasteriser several times slower. Sprites and panels are
+    // mostly upright, so they go through a copy (with flip flags) or a fill.
+    constexpr float kSlack = 0.01f;
+    if (g.vertices.size() != 4 || g.indices != std::vector<int>{0, 1, 2, 0, 2, 3}) {
+        return false;
+    }
+    const auto& v = g.vertices;
+    auto same = [&](float a, float b) { return std::abs(a - b) <= kSlack; };
+    if (!same(v[0].position.y, v[1].position.y) || !same(v[2].position.y, v[3].position.y) ||
+        !same(v[0].position.x, v[3].position.x) || !same(v[1].position.x, v[2].position.x) ||
+        !same(v[0].uv.y, v[1].uv.y) || !same(v[2].uv.y, v[3].uv.y) || !same(v[0].uv.x, v[3].uv.x) ||
+        !same(v[1].uv.x, v[2].uv.x)) {
+        return false;
+    }
+    for (const auto& vertex : v) {
+        if (!(vertex.color == v[0].color)) {
+            return false;
+        }
+    }
+    const float x0 = std::min(v[0].position.x, v[1].position.x);
+    const float x1 = std::max(v[0].position.x, v[1].position.x);
+    const float y0 = std::min(v[0].position.y, v[3].position.y);
+    const float y1 = std::max(v[0].position.y, v[3].position.y);
+    const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    const SDL_Color c = ToSdl(v[0].color);
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer.get(), c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer.get(), &dst);
+        return true;
+    }
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    // Texture coordinates must land on whole texels for a copy to show the same pixels.
+    const float u0 = std::min(v[0].uv.x, v[1].uv.x) * static_cast<float>(w);
+    const float u1 = std::max(v[0].uv.x, v[1].uv.x) * static_cast<float>(w);
+    const float t0 = std::min(v[0].uv.y, v[3].uv.y) * static_cast<float>(h);
+    const float t1 = std::max(v[0].uv.y, v[3].uv.y) * static_cast<float>(h);
+    for (float edge : {u0, u1, t0, t1}) {
+        if (std::abs(edge - std::round(edge)) > 0.01f) {
+            return false;
+        }
+    }
+    const SDL_Rect src{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(t0)),
+                       static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(t1 - t0))};
+    if (src.w <= 0 || src.h <= 0) {
+        return false;
+    }
+    // Positions and texture coordinates running opposite ways on an axis mirror the copy.
+    const bool flipX = (v[1].position.x < v[0].position.x) != (v[1].uv.x < v[0].uv.x);
+    const bool flipY = (v[3].position.y < v[0].position.y) != (v[3].uv.y < v[0].uv.y);
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    if (flip == 0) {
+        SDL_RenderCopyF(renderer.get(), texture, &src, &dst);
+    } else {
+        SDL_RenderCopyExF(renderer.get(), texture, &src, &dst, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
 }
 
 void SdlRenderDevice::DrawTextRun(const DrawText& run) {

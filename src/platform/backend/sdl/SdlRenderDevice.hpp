@@ -81,6 +81,8 @@ private:
     TextureHandle Upload(const PixelImage& image, bool pointFiltering);
     SDL_Texture* Find(TextureId id);
     void DrawTriangles(const platform::DrawGeometry& geometry);
+    // Draws an upright quad (mirrored or not) as a copy or a fill; false when it is not one.
+    bool DrawUprightQuad(const platform::DrawGeometry& geometry, SDL_Texture* texture);
     void DrawTextRun(const DrawText& run);
     void PushClip(Vec2 min, Vec2 max);
     void PopClip();
