@@ -49,7 +49,7 @@ constexpr int kHeight = 1080;
 constexpr int kSprites = 400;
 constexpr int kColumns = 25; // 25 x 16 over the 19.6 x 11 units the camera sees
 constexpr float kFrame = 1.0f / 60;
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kFont = ELLOR_FONT_PATH;
 
 struct Prop {
     const char* art;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -98,7 +99,7 @@ ArtRasterizer::ArtRasterizer(std::filesystem::path assetRoot, std::filesystem::p
 
 std::filesystem::path ArtRasterizer::CacheFile(std::string_view svgBytes, int w, int h) const {
     char name[64];
-    std::snprintf(name, sizeof name, "%016llx-%dx%d.png",
+    std::snprintf(name, sizeof name, "%016llx-%dx%d.rgba",
                   static_cast<unsigned long long>(ContentHash(svgBytes)), w, h);
     return cacheDir / name;
 }
@@ -121,7 +122,7 @@ ArtImage ArtRasterizer::LoadSvg(const std::string& assetPath, const std::string&
     const auto cached = cacheDir.empty() ? std::filesystem::path() : CacheFile(bytes, w, h);
     std::error_code ec;
     if (!cached.empty() && std::filesystem::is_regular_file(cached, ec)) {
-        SurfaceHandle fromDisk = ToRgba32(SurfaceHandle(IMG_Load(cached.string().c_str())).get());
+        SurfaceHandle fromDisk = ReadCached(cached);
         if (fromDisk && (w <= 0 || fromDisk->w == w) && (h <= 0 || fromDisk->h == h)) {
             ++stats.diskHits;
             return {std::move(fromDisk), {}};
@@ -166,12 +167,59 @@ ArtImage ArtRasterizer::LoadBitmap(const std::string& assetPath, const std::stri
     return {std::move(sized), {}};
 }
 
+namespace {
+// Cached rasters are raw RGBA rows after a small header: writing and reading them costs a copy,
+// where PNG compression cost more than rasterising the SVG again.
+constexpr char kCacheMagic[8] = {'E', 'L', 'R', 'G', 'B', 'A', '0', '1'};
+} // namespace
+
+SurfaceHandle ArtRasterizer::ReadCached(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char magic[8] = {};
+    std::uint32_t size[2] = {0, 0};
+    in.read(magic, sizeof magic);
+    in.read(reinterpret_cast<char*>(size), sizeof size);
+    if (!in || std::memcmp(magic, kCacheMagic, sizeof magic) != 0 || size[0] == 0 || size[1] == 0 ||
+        size[0] > 16384 || size[1] > 16384) {
+        return nullptr;
+    }
+    const int w = static_cast<int>(size[0]);
+    const int h = static_cast<int>(size[1]);
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        return nullptr;
+    }
+    SDL_LockSurface(surface.get());
+    for (int y = 0; y < h && in; ++y) {
+        in.read(static_cast<char*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                static_cast<std::streamsize>(w) * 4);
+    }
+    SDL_UnlockSurface(surface.get());
+    return in ? std::move(surface) : nullptr;
+}
+
 void ArtRasterizer::StoreInCache(SDL_Surface* surface, const std::filesystem::path& file) {
     std::error_code ec;
     std::filesystem::create_directories(cacheDir, ec);
-    // Written beside, then renamed: a crash never leaves a half-written PNG under the real name.
+    // Written beside, then renamed: a crash never leaves a half-written file under the real name.
     const auto staging = std::filesystem::path(file).concat(".tmp");
-    if (ec || IMG_SavePNG(surface, staging.string().c_str()) != 0) {
+    const SurfaceHandle rgba = ToRgba32(surface);
+    bool written = false;
+    if (!ec && rgba) {
+        std::ofstream out(staging, std::ios::binary | std::ios::trunc);
+        const std::uint32_t size[2] = {static_cast<std::uint32_t>(rgba->w),
+                                       static_cast<std::uint32_t>(rgba->h)};
+        out.write(kCacheMagic, sizeof kCacheMagic);
+        out.write(reinterpret_cast<const char*>(size), sizeof size);
+        SDL_LockSurface(rgba.get());
+        for (int y = 0; y < rgba->h; ++y) {
+            out.write(static_cast<const char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                      static_cast<std::streamsize>(rgba->w) * 4);
+        }
+        SDL_UnlockSurface(rgba.get());
+        written = static_cast<bool>(out.flush());
+    }
+    if (!written) {
         if (!cacheWarned) {
             cacheWarned = true;
             log.Warning("art cache " + cacheDir.string() +

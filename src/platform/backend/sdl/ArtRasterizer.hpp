@@ -43,6 +43,7 @@ public:
 private:
     ArtImage LoadSvg(const std::string& assetPath, const std::string& bytes, int w, int h);
     ArtImage LoadBitmap(const std::string& assetPath, const std::string& bytes, int w, int h);
+    static SurfaceHandle ReadCached(const std::filesystem::path& file);
     void StoreInCache(SDL_Surface* surface, const std::filesystem::path& file);
 
     std::filesystem::path root;
