@@ -81,6 +81,8 @@ public:
     void RunRoutines() { scheduler.Update(); }
     void Purge();
     std::size_t PendingDestroyCount() const { return pendingDestroy.size(); }
+    // True while the scene is being unloaded (its objects' last callbacks are running).
+    bool TearingDown() const { return tearingDown; }
 
     // Runs a callback; an engine error or exception stops only this callback and is logged.
     template <typename F> void Guard(const Component* component, std::string_view what, F&& fn);

@@ -3,7 +3,6 @@
 #include "platform/core/ProjectSettings.hpp"
 #include "platform/core/RunContext.hpp"
 #include "platform/core/Scene.hpp"
-#include "platform/core/SceneManager.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/RigidBody.hpp"
 
@@ -170,8 +169,8 @@ Affine2 WorldState::PlacementOf(const ColliderProxy& proxy) const {
 }
 
 bool WorldState::TearingDown() const {
-    // While a scene is being torn down the manager no longer holds it as the active scene.
-    return scene.Context().Scenes().Active() != &scene;
+    // Unloading a scene sends no exits: nobody is left to care.
+    return scene.TearingDown();
 }
 
 } // namespace platform::detail
