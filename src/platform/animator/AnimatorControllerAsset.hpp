@@ -10,7 +10,7 @@ namespace platform {
 struct AnimatorController;
 
 struct AnimatorControllerAsset {
-    std::string path; // as written in the data ("hero", "bosses/grindmur")
+    std::string path; // as written in the data ("hero", "enemies/walker")
     std::shared_ptr<const AnimatorController> controller;
 
     explicit operator bool() const { return controller != nullptr; }

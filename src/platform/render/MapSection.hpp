@@ -8,7 +8,7 @@
 //
 // Each tile layer becomes a root object named after it with a TileMapRenderer, and with its tiles'
 // colliders as children: "Colliders" for the solid ground (tag `tag`, physics layer `layer`) and one
-// child per trigger kind, named and tagged after the kind ("Swamp"), on `triggerLayer`. Where the
+// child per trigger kind, named and tagged after the kind (for example "Water"), on `triggerLayer`. Where the
 // section leaves them out, the map's own properties "solidTag", "solidLayer" and "triggerLayer" apply,
 // then "Untagged" and layer 0. A tile layer's properties "sortingLayer" and "orderInLayer" place it in
 // the draw order (default: "Level", in Tiled's layer order); a hidden tile layer keeps its colliders and
