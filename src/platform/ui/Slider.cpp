@@ -122,17 +122,20 @@ void Slider::FollowPointer(const UiPointerEvent& event) {
     } else if (RectTransform* handle = handleRect.Get(); handle && handle->Object().Parent()) {
         track = handle->Object().Parent();
     }
-    const auto rect = event.layout->ScreenRectOf(*track);
-    if (!rect) {
+    // Measured in the track's own units, so a turned, mirrored or world-canvas slider follows the
+    // pointer along its own axis.
+    const UiNode* node = event.layout->NodeOf(*track);
+    const auto local = event.layout->LocalPoint(*track, event.screenPosition);
+    if (!node || !local) {
         return;
     }
+    const Vec2 lo = node->frame.localMin;
+    const Vec2 size = node->frame.LocalSize();
     float share = 0;
     if (Horizontal()) {
-        const float width = rect->max.x - rect->min.x;
-        share = width > 0 ? (event.screenPosition.x - rect->min.x) / width : 0.0f;
+        share = size.x > 0 ? (local->x - lo.x) / size.x : 0.0f;
     } else {
-        const float height = rect->max.y - rect->min.y;
-        share = height > 0 ? (rect->max.y - event.screenPosition.y) / height : 0.0f; // screen y runs down
+        share = size.y > 0 ? (local->y - lo.y) / size.y : 0.0f; // local y runs up
     }
     share = std::clamp(share, 0.0f, 1.0f);
     SetNormalizedValue(Reversed() ? 1.0f - share : share);

@@ -81,7 +81,9 @@ void Text::Draw(const UiFrame& frame, UiDrawContext& context) {
         cachedKey = key;
         hasCache = true;
     }
-    const Vec2 topLeft = context.mapping.ToScreen({min.x, max.y});
+    // Text is drawn upright: the box is centred where the element's centre lands on the screen, so
+    // a turned or mirrored element keeps its label in place (the glyphs themselves do not turn).
+    const Vec2 topLeft = context.mapping.ToScreen((min + max) * 0.5f) - box * 0.5f;
     const Color labelColor = Multiply(color, StateTint());
     for (const TextLine& line : cached.lines) {
         for (const GlyphRun& run : line.runs) {

@@ -24,7 +24,7 @@ void AddSubtree(SceneObject& object, const UiFrame& frame, std::vector<UiNode>& 
             continue;
         }
         const auto rect = child.GetComponent<RectTransform>();
-        AddSubtree(child, ChildFrame(frame, rect.Get(), LocalScale2(child)), nodes);
+        AddSubtree(child, ChildFrame(frame, rect.Get(), LocalScale2(child), LocalRotationZ(child)), nodes);
     }
     nodes[at].end = nodes.size();
 }
@@ -37,8 +37,24 @@ CanvasMapping WorldMapping(const Canvas& canvas, const Camera& camera, Vec3 shif
     auto toScreen = [cam, t, unit, shift](Vec2 p) {
         return cam->WorldToScreen(t->TransformPoint(Vec3(p * unit, 0.0f)) + shift);
     };
+    // The camera looks straight down -z: a screen point is a line along z through the world, met
+    // where it crosses the canvas's plane (local z = 0), whatever the canvas's position, turn or
+    // mirroring.
+    auto fromScreen = [cam, t, unit, shift](Vec2 s) -> std::optional<Vec2> {
+        if (!(unit != 0.0f)) {
+            return std::nullopt;
+        }
+        const Vec3 world = cam->ScreenToWorld(s) - shift;
+        const Vec3 near = t->InverseTransformPoint(world);
+        const Vec3 along = t->InverseTransformPoint(world + Vec3(0.0f, 0.0f, 1.0f)) - near;
+        if (!(std::abs(along.z) > 1e-6f)) {
+            return std::nullopt; // the canvas is seen edge-on
+        }
+        const Vec3 onPlane = near - along * (near.z / along.z);
+        return Vec2(onPlane.x, onPlane.y) / unit;
+    };
     const float pixels = camera.PixelsPerUnit() * unit * std::abs(transform.LossyScale().y);
-    return CanvasMapping::World(toScreen, pixels);
+    return CanvasMapping::World(toScreen, fromScreen, pixels);
 }
 
 bool HasEnabledHandler(const SceneObject& object) {
@@ -127,9 +143,28 @@ std::optional<ScreenRect> UiLayout::ScreenRectOf(const SceneObject& object) cons
     if (!node || !canvas) {
         return std::nullopt;
     }
-    const Vec2 a = canvas->mapping.ToScreen(node->frame.CanvasMin());
-    const Vec2 b = canvas->mapping.ToScreen(node->frame.CanvasMax());
-    return ScreenRect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    ScreenRect rect;
+    bool first = true;
+    for (const Vec2& corner : node->frame.CanvasCorners()) {
+        const Vec2 p = canvas->mapping.ToScreen(corner);
+        rect.min = first ? p : glm::min(rect.min, p);
+        rect.max = first ? p : glm::max(rect.max, p);
+        first = false;
+    }
+    return rect;
+}
+
+std::optional<Vec2> UiLayout::LocalPoint(const SceneObject& object, Vec2 screenPoint) const {
+    const UiNode* node = NodeOf(object);
+    const CanvasLayout* canvas = CanvasOf(object);
+    if (!node || !canvas) {
+        return std::nullopt;
+    }
+    const auto point = canvas->mapping.FromScreen(screenPoint);
+    if (!point) {
+        return std::nullopt;
+    }
+    return node->frame.ToLocal(*point);
 }
 
 UiHit UiLayout::HitTest(Vec2 screenPoint) const {

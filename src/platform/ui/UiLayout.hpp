@@ -48,12 +48,18 @@ class UiLayout {
 public:
     std::vector<CanvasLayout> canvases;
 
-    // The element under a screen point: the top-most active raycast-target graphic of a screen canvas,
-    // then the nearest object from it up to its canvas that has an enabled pointer handler. A graphic
-    // with no handler above it takes the hit and blocks what lies below.
+    // The element under a screen point: the top-most active raycast-target graphic (screen canvases
+    // first as they draw on top, then world canvases seen through the camera, each group top-most
+    // first), then the nearest object from it up to its canvas that has an enabled pointer handler.
+    // A graphic with no handler above it takes the hit and blocks what lies below. Turned elements
+    // are hit inside their turned rectangle.
     UiHit HitTest(Vec2 screenPoint) const;
-    // Where an object laid out this frame is on the screen.
+    // Where an object laid out this frame is on the screen (the bounding box when it is turned).
     std::optional<ScreenRect> ScreenRectOf(const SceneObject& object) const;
+    // A screen point in the object's own local units (its rectangle is frame.localMin..localMax),
+    // through its canvas, turns and mirroring; empty if the object is not laid out or the point
+    // does not reach its canvas.
+    std::optional<Vec2> LocalPoint(const SceneObject& object, Vec2 screenPoint) const;
     const UiNode* NodeOf(const SceneObject& object) const;
     const CanvasLayout* CanvasOf(const SceneObject& object) const;
 

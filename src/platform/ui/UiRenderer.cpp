@@ -7,6 +7,7 @@
 #include "platform/render/Interpolation.hpp"
 #include "platform/render/PhysicsBridge.hpp"
 #include "platform/render/RenderDevice.hpp"
+#include "platform/ui/CanvasMapping.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/MenuFocus.hpp"
 #include "platform/ui/Selectable.hpp"
@@ -42,6 +43,22 @@ Selectable* WidgetOf(const SceneObject& object) {
     return nullptr;
 }
 
+// Graphics lay out in the frame without its turn and draw through the canvas mapping turned about
+// the pivot, so every shape (fills, rounded panels) turns with its element.
+void DrawNode(const UiNode& node, const UiFrame& frame, const CanvasMapping& canvasMapping,
+              UiDrawContext context) {
+    const CanvasMapping turned = CanvasMapping::Turned(canvasMapping, frame.origin, frame.rotation);
+    UiDrawContext nodeContext{context.list,    context.device, turned,
+                              context.metrics, context.tint,   context.desaturate};
+    const UiFrame upright = frame.Unrotated();
+    for (const auto& c : node.object->Components()) {
+        auto* graphic = dynamic_cast<Graphic*>(c.get());
+        if (graphic && graphic->Enabled()) {
+            node.object->GetScene().Guard(graphic, "draw", [&] { graphic->Draw(upright, nodeContext); });
+        }
+    }
+}
+
 void DrawCanvas(const CanvasLayout& canvas, DrawList& list, RenderDevice* device, const Selectable* focused) {
     const TextMetrics metrics(device);
     UiDrawContext context{list, device, canvas.mapping, metrics};
@@ -71,17 +88,16 @@ void DrawCanvas(const CanvasLayout& canvas, DrawList& list, RenderDevice* device
         UiFrame frame = node.frame;
         frame.origin += looks.back().offset;
         context.desaturate = looks.back().desaturate;
-        for (const auto& c : node.object->Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(c.get());
-            if (graphic && graphic->Enabled()) {
-                node.object->GetScene().Guard(graphic, "draw", [&] { graphic->Draw(frame, context); });
-            }
-        }
+        DrawNode(node, frame, canvas.mapping, context);
     }
     if (ringAround) {
-        const Vec2 min = ringAround->frame.CanvasMin() + ringOffset - Vec2(kRingGap);
-        const Vec2 max = ringAround->frame.CanvasMax() + ringOffset + Vec2(kRingGap);
-        AddRoundedOutline(list, canvas.mapping, min, max, kRingRadius, kRingThickness, kFocusRingColor);
+        UiFrame ring = ringAround->frame;
+        ring.origin += ringOffset;
+        const CanvasMapping turned = CanvasMapping::Turned(canvas.mapping, ring.origin, ring.rotation);
+        const UiFrame upright = ring.Unrotated();
+        const Vec2 min = upright.CanvasMin() - Vec2(kRingGap);
+        const Vec2 max = upright.CanvasMax() + Vec2(kRingGap);
+        AddRoundedOutline(list, turned, min, max, kRingRadius, kRingThickness, kFocusRingColor);
     }
 }
 

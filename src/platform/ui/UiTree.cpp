@@ -4,6 +4,7 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
 
+#include <cmath>
 #include <vector>
 
 namespace platform {
@@ -38,6 +39,15 @@ Vec2 LocalScale2(const SceneObject& object) {
     return {s.x, s.y};
 }
 
+float LocalRotationZ(const SceneObject& object) {
+    // Where the local x axis points after the turn, so any quaternion reads as its z turn.
+    const Vec3 x = object.transform.LocalRotation() * Vec3(1.0f, 0.0f, 0.0f);
+    if (std::abs(x.x) < 1e-12f && std::abs(x.y) < 1e-12f) {
+        return 0.0f;
+    }
+    return std::atan2(x.y, x.x);
+}
+
 UiFrame FrameOf(const SceneObject& object) {
     Canvas* canvas = RootCanvasOf(object);
     std::vector<const SceneObject*> chain;
@@ -55,13 +65,14 @@ UiFrame FrameOf(const SceneObject& object) {
         const Vec2 size = rect ? rect->sizeDelta : Vec2(0.0f);
         const Vec2 pivot = rect ? rect->pivot : Vec2(0.5f);
         frame.scale = LocalScale2(*self);
+        frame.rotation = LocalRotationZ(*self);
         frame.localMin = -size * pivot;
         frame.localMax = size * (Vec2(1.0f) - pivot);
         return frame;
     }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const auto rect = (*it)->GetComponent<RectTransform>();
-        frame = ChildFrame(frame, rect.Get(), LocalScale2(**it));
+        frame = ChildFrame(frame, rect.Get(), LocalScale2(**it), LocalRotationZ(**it));
     }
     return frame;
 }

@@ -14,6 +14,8 @@ Canvas* RootCanvasOf(const SceneObject& object);
 UiFrame CanvasRootFrame(const Canvas& canvas);
 // The object's (x, y) local scale.
 Vec2 LocalScale2(const SceneObject& object);
+// The object's local turn about z in radians (counter-clockwise); tilts about x and y are ignored.
+float LocalRotationZ(const SceneObject& object);
 // The object's frame from its root canvas down (its own size at the origin under no canvas).
 UiFrame FrameOf(const SceneObject& object);
 
