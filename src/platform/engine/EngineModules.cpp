@@ -4,6 +4,7 @@
 #include "platform/animator/AnimatorModule.hpp"
 #include "platform/audio/AudioModule.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/pathfinding/PathfindingModule.hpp"
 #include "platform/physics/PhysicsModule.hpp"
 #include "platform/physics/RigidBody.hpp"
 #include "platform/physics/StaticGeometry.hpp"
@@ -14,11 +15,14 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/UiModule.hpp"
 
+#include <glm/trigonometric.hpp>
+
 namespace platform {
 
 void RegisterEngineTypes() {
     static const bool registered = [] {
         RegisterPhysicsTypes();
+        RegisterPathfindingTypes();
         RegisterAudioTypes();
         RegisterAnimatorTypes();
         RegisterRenderTypes();
@@ -40,14 +44,21 @@ void RegisterEngineTypes() {
 std::vector<std::unique_ptr<EngineModule>> MakeEngineModules(RunContext& context) {
     std::vector<std::unique_ptr<EngineModule>> modules;
     modules.push_back(MakePhysicsModule());
+    modules.push_back(MakePathfindingModule());
     modules.push_back(MakeAudioModule(context));
     modules.push_back(MakeAnimatorModule());
     modules.push_back(MakeRenderModule(context));
     // Drawing and map building reach the physics through the run's bridge (render does not link physics).
     PhysicsBridge& bridge = PhysicsBridgeOf(context);
-    bridge.interpolates = [](const SceneObject& object) {
+    bridge.motionOf = [](const SceneObject& object) -> std::optional<BodyMotion> {
         const Ref<RigidBody> body = object.GetComponent<RigidBody>();
-        return body && body->Enabled() && body->Interpolate();
+        if (!body || !body->Enabled() || !body->Interpolate()) {
+            return std::nullopt;
+        }
+        const BodyPose before = body->PoseBeforeStep();
+        const BodyPose after = body->PoseAfterStep();
+        return BodyMotion{before.position, glm::radians(before.angle), after.position,
+                          glm::radians(after.angle), body->TeleportCount()};
     };
     bridge.buildTileColliders = [](SceneObject& parent, const std::vector<TileShape>& shapes,
                                    const TileColliderStyleFor& style) {

@@ -186,6 +186,29 @@ float RigidBody::Rotation() const {
     return detail::FrameAngle(detail::WorldAffine(Object().transform).linear) * kDegrees;
 }
 
+BodyPose RigidBody::PoseBeforeStep() const {
+    if (proxy) {
+        return BodyPose{Vec2(proxy->stepStartPosition.x, proxy->stepStartPosition.y),
+                        proxy->stepStartAngle * kDegrees};
+    }
+    return BodyPose{Position(), Rotation()};
+}
+
+BodyPose RigidBody::PoseAfterStep() const {
+    if (proxy) {
+        return BodyPose{Vec2(proxy->stepEndPosition.x, proxy->stepEndPosition.y),
+                        proxy->stepEndAngle * kDegrees};
+    }
+    return BodyPose{Position(), Rotation()};
+}
+
+std::uint32_t RigidBody::TeleportCount() const {
+    if (proxy && world && world->State().MovedSinceSync(*proxy)) {
+        return teleports + 1;
+    }
+    return teleports;
+}
+
 void RigidBody::Describe(TypeBuilder<RigidBody>& type) {
     type.Field("bodyType", &RigidBody::bodyType)
         .Field("mass", &RigidBody::mass)

@@ -9,6 +9,8 @@
 #include "platform/core/Component.hpp"
 #include "platform/physics/BodySettings.hpp"
 
+#include <cstdint>
+
 namespace platform {
 
 template <typename T> class TypeBuilder;
@@ -18,6 +20,12 @@ namespace detail {
 struct BodyProxy;
 class WorldState;
 } // namespace detail
+
+// A body's place in the plane: position, and angle in degrees counter-clockwise.
+struct BodyPose {
+    Vec2 position{0, 0};
+    float angle = 0;
+};
 
 class RigidBody : public Component {
 public:
@@ -73,6 +81,15 @@ public:
     float Rotation() const;
     bool IsSimulated() const { return proxy != nullptr; }
 
+    // The pose as the last step began (after any teleport it took up) and as it ended; drawing
+    // interpolates between them. Both are the current pose until the body has been stepped.
+    BodyPose PoseBeforeStep() const;
+    BodyPose PoseAfterStep() const;
+    // Goes up each time code or a moving parent moves the body's transform (MovePosition, velocity
+    // and contacts do not), at once: a write not yet taken up by a step already counts. Several
+    // writes between two steps count once.
+    std::uint32_t TeleportCount() const;
+
     void OnEnabled() override;
     void OnDisabled() override;
     void OnDestroyRequested() override;
@@ -101,6 +118,7 @@ private:
     bool moving = false;
     Vec2 moveTarget{0, 0};
     Vec2 force{0, 0};
+    std::uint32_t teleports = 0; // taken up by steps
 
     detail::BodyProxy* proxy = nullptr;
     PhysicsWorld* world = nullptr;

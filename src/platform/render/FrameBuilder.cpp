@@ -94,9 +94,10 @@ void FrameBuilder::DrawWorld(Scene& scene, const FrameView& view, DrawList& list
 
 void FrameBuilder::DrawSprite(SpriteRenderer& renderer, const FrameView& view, DrawList& list) {
     SceneObject& object = renderer.Object();
-    const glm::mat4 world = object.transform.LocalToWorld();
+    // Drawn between physics steps when a body carries it (turned as well as shifted).
+    const glm::mat4 world = interpolator.DrawnMatrix(object);
     const SpriteQuad quad = MakeSpriteQuad(renderer.sprite, renderer.flipX, renderer.flipY, world);
-    Vec2 shift = Vec2(interpolator.Shift(object));
+    Vec2 shift(0, 0);
     const ParallaxLayer* parallax = ParallaxOf(object);
     if (parallax) {
         shift += parallax->Offset(view.centre);

@@ -1,7 +1,7 @@
 #pragma once
 // Builds the world part of a frame's draw list: every enabled sprite renderer and tile layer on an
 // active object, back to front by sorting layer, then order in layer, then hierarchy order, each drawn
-// at its interpolated and parallax-shifted position and culled against the view.
+// at its interpolated pose (position and turn) shifted by parallax, and culled against the view.
 #include "platform/render/DrawList.hpp"
 #include "platform/render/FrameView.hpp"
 

@@ -3,13 +3,17 @@
 #include "platform/core/RunContext.hpp"
 #include "platform/render/PhysicsBridge.hpp"
 
-#include <glm/geometric.hpp>
+#include <cmath>
+#include <numbers>
 
 namespace platform {
 
 namespace {
-// Farther than this from the body's last step, the transform was set by code since.
-constexpr float kMovedByCode = 1e-4f;
+// The turn from `from` to `to` the short way round (a step never turns a body half a turn).
+float AngleBetween(float from, float to) {
+    constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+    return std::remainder(to - from, kTurn);
+}
 } // namespace
 
 PhysicsBridge& PhysicsBridgeOf(RunContext& context) {
@@ -29,49 +33,93 @@ void BodyTracker::AfterStep() {
             it = bodies.erase(it);
             continue;
         }
-        Track& t = it->second;
-        t.previous = t.current;
-        t.current = it->first->transform.Position();
-        if (glm::length(t.current - t.previous) > kTeleportDistance) {
-            t.previous = t.current;
-        }
+        it->second.snapping = false;
         ++it;
     }
 }
 
-Vec3 BodyTracker::ShiftOf(const SceneObject& object, float stepFraction) {
-    const Vec3 now = object.transform.Position();
-    auto it = bodies.find(&object);
+bool BodyTracker::Snaps(const SceneObject& body, std::uint32_t teleports) {
+    auto it = bodies.find(&body);
     if (it == bodies.end() || it->second.alive.expired()) {
-        bodies[&object] = Track{object.Token(), now, now};
-        return Vec3(0);
+        // A new object at a reused address is not the old one: start again.
+        bodies[&body] = Track{body.Token(), teleports, true};
+        return true;
     }
     Track& t = it->second;
-    if (glm::length(now - t.current) > kMovedByCode) {
-        t.previous = now;
-        t.current = now;
-        return Vec3(0);
+    if (t.teleports != teleports) {
+        t.teleports = teleports;
+        t.snapping = true;
     }
-    return (t.previous - t.current) * (1.0f - stepFraction);
+    return t.snapping;
 }
 
-Vec3 Interpolator::Shift(const SceneObject& object) {
-    if (auto known = shifts.find(&object); known != shifts.end()) {
+Vec3 DrawCorrection::Apply(Vec3 point) const {
+    const float c = std::cos(turn);
+    const float s = std::sin(turn);
+    const Vec2 d = Vec2(point) - pivot;
+    const Vec2 moved = pivot + shift + Vec2(c * d.x - s * d.y, s * d.x + c * d.y);
+    return Vec3(moved, point.z);
+}
+
+glm::mat4 DrawCorrection::Apply(const glm::mat4& world) const {
+    const float c = std::cos(turn);
+    const float s = std::sin(turn);
+    glm::mat4 out = world;
+    // The axis columns turn; the origin column turns about the pivot and shifts.
+    for (int column = 0; column < 4; ++column) {
+        Vec2 v(world[column][0], world[column][1]);
+        if (column == 3) {
+            v -= pivot;
+        }
+        Vec2 r(c * v.x - s * v.y, s * v.x + c * v.y);
+        if (column == 3) {
+            r += pivot + shift;
+        }
+        out[column][0] = r.x;
+        out[column][1] = r.y;
+    }
+    return out;
+}
+
+DrawCorrection Interpolator::BodyCorrection(const SceneObject& body, const BodyMotion& motion) {
+    if (tracker.Snaps(body, motion.teleports)) {
+        return {};
+    }
+    // The object stands at the pose after the step; it is drawn `1 - fraction` of the step back.
+    const float back = 1.0f - fraction;
+    DrawCorrection c;
+    c.pivot = motion.positionAfter;
+    c.shift = (motion.positionBefore - motion.positionAfter) * back;
+    c.turn = -AngleBetween(motion.angleBefore, motion.angleAfter) * back;
+    return c;
+}
+
+DrawCorrection Interpolator::Correction(const SceneObject& object) {
+    if (auto known = corrections.find(&object); known != corrections.end()) {
         return known->second;
     }
     // The nearest interpolating body wins: a body under a moving body already moves with it.
-    Vec3 shift(0);
-    if (bridge.interpolates && bridge.interpolates(object)) {
-        shift = tracker.ShiftOf(object, fraction);
+    DrawCorrection c;
+    if (const std::optional<BodyMotion> motion = bridge.motionOf ? bridge.motionOf(object) : std::nullopt) {
+        c = BodyCorrection(object, *motion);
     } else if (object.Parent()) {
-        shift = Shift(*object.Parent());
+        c = Correction(*object.Parent());
     }
-    shifts.emplace(&object, shift);
-    return shift;
+    corrections.emplace(&object, c);
+    return c;
+}
+
+Vec3 Interpolator::Shift(const SceneObject& object) {
+    const Vec3 at = object.transform.Position();
+    return Correction(object).Apply(at) - at;
 }
 
 Vec3 Interpolator::DrawnPosition(const SceneObject& object) {
-    return object.transform.Position() + Shift(object);
+    return Correction(object).Apply(object.transform.Position());
+}
+
+glm::mat4 Interpolator::DrawnMatrix(const SceneObject& object) {
+    return Correction(object).Apply(object.transform.LocalToWorld());
 }
 
 } // namespace platform

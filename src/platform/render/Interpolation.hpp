@@ -1,61 +1,79 @@
 #pragma once
-// Drawn positions between physics steps. An object carried by an interpolating body (on itself or an
-// ancestor) is drawn between the body's positions after the last two steps, at the clock's step
-// fraction; its transform is never written. The positions are recorded here after every step, for the
-// bodies drawing has asked about.
+// Drawn poses between physics steps. An object carried by an interpolating body (on itself or an
+// ancestor) is drawn between the body's poses before and after the last step (position and turn about
+// z), at the clock's step fraction; its transform is never written. The body's poses come from the
+// physics through the run's bridge, so whatever a step does (contacts, move targets, frozen axes) is
+// what gets drawn.
 //
-// Teleports: a body whose transform no longer matches its last step was moved by code since; it is
-// drawn where it is and starts again from there. A step that moved a body farther than
-// kTeleportDistance counts as a teleport too (code moved it inside a physics tick, before the step).
+// Teleports: when the body's teleport count changes (code or a moving parent moved it), it is drawn
+// where it is until the next step, which then starts from there.
 #include "platform/base/Math.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/core/Scene.hpp"
 
-#include <optional>
+#include <cstdint>
+#include <glm/mat4x4.hpp>
 #include <unordered_map>
 
 namespace platform {
 
+struct BodyMotion;
 struct PhysicsBridge;
 
-// World units in one step; nothing in a game moves this fast on purpose (100 units per second at 50 Hz).
-inline constexpr float kTeleportDistance = 2.0f;
-
+// Which bodies drawing has seen, and which are drawn where they are until the next step.
 class BodyTracker : public SceneSystem {
 public:
     // The scene's tracker, made on first use.
     static BodyTracker& Of(Scene& scene);
 
-    // After each physics step: the tracked bodies' new positions.
+    // After each physics step: ends the snaps and forgets destroyed bodies.
     void AfterStep();
-    // The drawing shift of an object that carries an interpolating body; starts tracking it.
-    Vec3 ShiftOf(const SceneObject& object, float stepFraction);
+    // True when the body is drawn at its transform until the next step: it was teleported since the
+    // tracker last saw its count, or drawing meets it for the first time. Starts tracking it.
+    bool Snaps(const SceneObject& body, std::uint32_t teleports);
     std::size_t TrackedCount() const { return bodies.size(); }
 
 private:
     struct Track {
         std::weak_ptr<char> alive;
-        Vec3 previous{0};
-        Vec3 current{0};
+        std::uint32_t teleports = 0;
+        bool snapping = true;
     };
     std::unordered_map<const SceneObject*, Track> bodies;
 };
 
-// One frame's drawn positions (results cached for the frame).
+// The move from where an object is to where it is drawn: a turn about the carrying body's position,
+// then a shift.
+struct DrawCorrection {
+    Vec2 pivot{0, 0};
+    Vec2 shift{0, 0};
+    float turn = 0; // radians, counter-clockwise
+
+    Vec3 Apply(Vec3 point) const;
+    // Applied to a world matrix (its own turns, a y-turn or a mirror included, are kept).
+    glm::mat4 Apply(const glm::mat4& world) const;
+};
+
+// One frame's drawn poses (results cached for the frame).
 class Interpolator {
 public:
     Interpolator(const PhysicsBridge& bridge, BodyTracker& tracker, float stepFraction)
         : bridge(bridge), tracker(tracker), fraction(stepFraction) {}
 
-    // The world-space shift to draw the object with this frame.
+    DrawCorrection Correction(const SceneObject& object);
+    // The world-space shift of the object's origin this frame.
     Vec3 Shift(const SceneObject& object);
     Vec3 DrawnPosition(const SceneObject& object);
+    // The object's world matrix as drawn this frame.
+    glm::mat4 DrawnMatrix(const SceneObject& object);
 
 private:
+    DrawCorrection BodyCorrection(const SceneObject& body, const BodyMotion& motion);
+
     const PhysicsBridge& bridge;
     BodyTracker& tracker;
     float fraction;
-    std::unordered_map<const SceneObject*, Vec3> shifts;
+    std::unordered_map<const SceneObject*, DrawCorrection> corrections;
 };
 
 } // namespace platform

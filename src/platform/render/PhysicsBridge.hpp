@@ -2,7 +2,11 @@
 // What drawing and map building need from the physics side. The render library does not link the
 // physics one; the engine fills this in when it assembles its modules (engine/EngineModules.cpp).
 // Each run context has its own.
+#include "platform/base/Math.hpp"
+
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +24,19 @@ struct TileColliderStyle {
 };
 using TileColliderStyleFor = std::function<TileColliderStyle(const std::string& kind, bool trigger)>;
 
+// An interpolating body's poses around the last physics step (angles in radians, counter-clockwise).
+struct BodyMotion {
+    Vec2 positionBefore{0, 0};
+    float angleBefore = 0;
+    Vec2 positionAfter{0, 0};
+    float angleAfter = 0;
+    // Goes up whenever code or a moving parent moves the body, as soon as it happens.
+    std::uint32_t teleports = 0;
+};
+
 struct PhysicsBridge {
-    // True when the object itself carries an enabled body whose drawn position is interpolated.
-    std::function<bool(const SceneObject&)> interpolates;
+    // The motion of the enabled, interpolating body the object itself carries; nothing otherwise.
+    std::function<std::optional<BodyMotion>(const SceneObject&)> motionOf;
     // Makes static colliders of a map's merged tile rectangles: one child of `parent` per kind.
     std::function<void(SceneObject& parent, const std::vector<TileShape>& shapes,
                        const TileColliderStyleFor& style)>

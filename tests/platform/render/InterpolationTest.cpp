@@ -1,72 +1,34 @@
-// Objects on interpolating bodies are drawn between their last two physics positions at the clock's
-// step fraction; transforms stay exact, and a teleport is drawn where it lands.
+// Objects on interpolating bodies are drawn between the body's poses before and after the last
+// physics step (position and turn) at the clock's step fraction; transforms stay exact, and a teleport
+// is drawn where it lands.
 #include "RenderFixture.hpp"
 #include "platform/core/Register.hpp"
+#include "platform/physics/RigidBody.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/PhysicsBridge.hpp"
 
+#include <cmath>
+#include <glm/trigonometric.hpp>
 #include <gtest/gtest.h>
 
 namespace platform::testing {
 
-// Moves its object one unit right per physics step, as a body would.
-class StepMover : public Component {
-public:
-    void OnPhysicsTick() override { Object().transform.Translate({1, 0, 0}); }
-};
-PLATFORM_REGISTER(StepMover, type) {
-    (void)type;
-}
-
-namespace {
-
-// Frames of 1/60 s against steps of 0.02 s; "Body" interpolates (the bridge says so).
-std::unique_ptr<Harness> Moving(const std::string& extraObjects = {}) {
-    auto game = MakeRenderHarness();
-    PhysicsBridgeOf(game->Context()).interpolates = [](const SceneObject& o) { return o.name == "Body"; };
-    game->LoadSceneJson(SceneWith(CameraObject() + R"(, {"name": "Body", "components": [{"type": "StepMover"},
-        {"type": "SpriteRenderer", "sprite": {"art": "art/box.svg", "size": [1, 1]}}],
-        "children": [{"name": "Hat", "position": [0, 2], "components": [
-            {"type": "SpriteRenderer", "sprite": {"art": "art/box.svg", "size": [1, 1]}}]}]})" +
-                                  extraObjects));
-    return game;
-}
-
-// Drawn centre x (world units) of the n-th quad.
-float DrawnX(Harness& game, std::size_t n) {
-    const auto geometry = Geometries(Device(game).LastFrame());
-    const auto& v = geometry.at(n)->vertices;
-    return ((v[0].position.x + v[2].position.x) / 2 - 500) / 100;
-}
-
-TEST(Interpolation, DrawsBetweenTheLastTwoStepsAndLeavesTheTransform) {
-    auto game = Moving();
-    game->Frame(); // t = 1/60: no step yet; tracking starts at x = 0
-    EXPECT_NEAR(DrawnX(*game, 0), 0, 1e-4);
-    game->Frame(); // t = 1/30: one step (x = 1), two thirds of a step past it: a third short of 1
-    EXPECT_EQ(game->Object("Body").transform.Position().x, 1);
-    EXPECT_NEAR(DrawnX(*game, 0), 2.0f / 3, 1e-3);
-
-    game->Frame(); // t = 0.05: two steps (x = 2), 0.01 past the last: half way from 1 to 2
-    EXPECT_EQ(game->Object("Body").transform.Position().x, 2);
-    EXPECT_NEAR(game->Context().clock.StepFraction(), 0.5f, 1e-3);
-    EXPECT_NEAR(DrawnX(*game, 0), 1.5f, 1e-3);
-    EXPECT_NEAR(DrawnX(*game, 1), 1.5f, 1e-3); // the child rides along
-
-    game->Frame(); // t = 0.0667: three steps (x = 3), 0.0067 past: a third of the way from 2 to 3
-    EXPECT_EQ(game->Object("Body").transform.Position().x, 3);
-    const float fraction = game->Context().clock.StepFraction();
-    EXPECT_NEAR(DrawnX(*game, 0), 2 + fraction, 1e-3);
-}
-
-// Moves "Body" far away in its frame tick: code, not physics.
+// Moves "Body" by code: to `target` in its frame tick or in its physics tick, once armed.
 class Teleporter : public Component {
 public:
-    bool armed = false;
+    bool armedForFrame = false;
+    bool armedForStep = false;
+    Vec3 target{-3, 0, 0};
     void OnFrameTick() override {
-        if (armed) {
-            GetScene().FindPath("/Body")->transform.SetPosition({-3, 0, 0});
-            armed = false;
+        if (armedForFrame) {
+            GetScene().FindPath("/Body")->transform.SetPosition(target);
+            armedForFrame = false;
+        }
+    }
+    void OnPhysicsTick() override {
+        if (armedForStep) {
+            GetScene().FindPath("/Body")->transform.SetPosition(target);
+            armedForStep = false;
         }
     }
 };
@@ -74,18 +36,101 @@ PLATFORM_REGISTER(Teleporter, type) {
     (void)type;
 }
 
+// Sends its body one unit right per step with MovePosition.
+class StepMover : public Component {
+public:
+    void OnPhysicsTick() override {
+        auto body = Object().GetComponent<RigidBody>();
+        body->MovePosition(body->Position() + Vec2(1, 0));
+    }
+};
+PLATFORM_REGISTER(StepMover, type) {
+    (void)type;
+}
+
+namespace {
+
+constexpr const char* kBox =
+    R"({"type": "SpriteRenderer", "sprite": {"art": "art/box.svg", "size": [1, 1]}})";
+
+// Frames of 1/60 s against steps of 0.02 s; "Body" is kinematic, one unit right per step, with a child.
+std::unique_ptr<Harness> Moving(const std::string& extraObjects = {}) {
+    auto game = MakeRenderHarness();
+    game->LoadSceneJson(SceneWith(CameraObject() + R"(, {"name": "Body", "components": [
+        {"type": "RigidBody", "bodyType": "Kinematic", "velocity": [50, 0], "interpolate": true}, )" +
+                                  std::string(kBox) + R"(],
+        "children": [{"name": "Hat", "position": [0, 2], "components": [)" +
+                                  kBox + "]}]}" + extraObjects));
+    return game;
+}
+
+// The n-th quad as drawn, in world units: centre, the angle of its first edge, and its handedness.
+struct DrawnQuad {
+    Vec2 centre;
+    float edgeAngle; // radians
+    bool mirrored; // against the sprite's own corner order
+};
+
+DrawnQuad Drawn(Harness& game, std::size_t n) {
+    const auto geometry = Geometries(Device(game).LastFrame());
+    const auto& v = geometry.at(n)->vertices;
+    auto world = [&](int i) { return Vec2((v[i].position.x - 500) / 100, (400 - v[i].position.y) / 100); };
+    const Vec2 a = world(1) - world(0);
+    const Vec2 b = world(2) - world(0);
+    return DrawnQuad{(world(0) + world(2)) / 2.0f, std::atan2(a.y, a.x), a.x * b.y - a.y * b.x > 0};
+}
+
+float DrawnX(Harness& game, std::size_t n) {
+    return Drawn(game, n).centre.x;
+}
+
+TEST(Interpolation, DrawsBetweenTheLastTwoStepsAndLeavesTheTransform) {
+    auto game = Moving();
+    game->Frame(); // t = 1/60: no step yet
+    EXPECT_NEAR(DrawnX(*game, 0), 0, 1e-4);
+    game->Frame(); // t = 1/30: one step (x = 1), two thirds of a step past it: a third short of 1
+    EXPECT_NEAR(game->Object("Body").transform.Position().x, 1, 1e-5);
+    EXPECT_NEAR(DrawnX(*game, 0), 2.0f / 3, 1e-3);
+
+    game->Frame(); // t = 0.05: two steps (x = 2), 0.01 past the last: half way from 1 to 2
+    EXPECT_NEAR(game->Object("Body").transform.Position().x, 2, 1e-5);
+    EXPECT_NEAR(game->Context().clock.StepFraction(), 0.5f, 1e-3);
+    EXPECT_NEAR(DrawnX(*game, 0), 1.5f, 1e-3);
+    EXPECT_NEAR(DrawnX(*game, 1), 1.5f, 1e-3); // the child rides along
+
+    game->Frame(); // t = 0.0667: three steps (x = 3), 0.0067 past: a third of the way from 2 to 3
+    EXPECT_NEAR(game->Object("Body").transform.Position().x, 3, 1e-5);
+    const float fraction = game->Context().clock.StepFraction();
+    EXPECT_NEAR(DrawnX(*game, 0), 2 + fraction, 1e-3);
+}
+
+// A teleport smaller than a step's travel, by code between steps or inside a physics tick: drawn where
+// it lands at once, and the next steps are drawn from there.
 TEST(Interpolation, TeleportsAreDrawnWhereTheyLand) {
-    auto game = Moving(R"(, {"name": "Porter", "components": [{"type": "Teleporter"}]})");
-    game->Frames(3);
-    game->Find<Teleporter>("Porter").armed = true;
-    game->Frame();
-    EXPECT_NEAR(DrawnX(*game, 0), -3, 1e-4);
-    // The next steps start from there, not from before the jump.
-    game->Frames(3);
-    const float x = game->Object("Body").transform.Position().x;
-    EXPECT_GT(x, -3);
-    EXPECT_LT(DrawnX(*game, 0), x + 1e-4f);
-    EXPECT_GT(DrawnX(*game, 0), x - 1 - 1e-4f);
+    struct Case {
+        const char* when;
+        bool inStep;
+    };
+    for (const Case c : {Case{"frame tick", false}, Case{"physics tick", true}}) {
+        auto game = Moving(R"(, {"name": "Porter", "components": [{"type": "Teleporter"}]})");
+        game->Frames(3);
+        auto& porter = game->Find<Teleporter>("Porter");
+        const float here = game->Object("Body").transform.Position().x;
+        porter.target = Vec3(here - 0.5f, 0, 0);
+        (c.inStep ? porter.armedForStep : porter.armedForFrame) = true;
+        game->Frame();
+        const float landed = game->Object("Body").transform.Position().x;
+        EXPECT_NEAR(DrawnX(*game, 0), landed, 1e-4) << c.when;
+        EXPECT_NEAR(DrawnX(*game, 1), landed, 1e-4) << c.when << ": the child too";
+        EXPECT_NEAR(game->Object("Body").transform.Position().y, 0, 1e-6) << c.when;
+        for (int frame = 0; frame < 4; ++frame) {
+            game->Frame();
+            const float x = game->Object("Body").transform.Position().x;
+            EXPECT_GE(DrawnX(*game, 0), here - 0.5f - 1e-4f) << c.when << ": never back before the jump";
+            EXPECT_LE(DrawnX(*game, 0), x + 1e-4f) << c.when;
+            EXPECT_GE(DrawnX(*game, 0), x - 1 - 1e-4f) << c.when;
+        }
+    }
 }
 
 TEST(Interpolation, CameraFollowsTheDrawnPosition) {
@@ -98,28 +143,98 @@ TEST(Interpolation, CameraFollowsTheDrawnPosition) {
 
 TEST(Interpolation, FallingBodyIsDrawnBetweenItsLastTwoSteps) {
     auto game = MakeRenderHarness(SceneWith(CameraObject() + R"(, {"name": "Rock", "position": [0, 3],
-        "components": [{"type": "RigidBody", "interpolate": true},
-        {"type": "SpriteRenderer", "sprite": {"art": "art/box.svg", "size": [1, 1]}}]})"));
-    float lastY = 3;
+        "components": [{"type": "RigidBody", "interpolate": true}, )" +
+                                            kBox + "]}"));
+    auto& rock = game->Find<RigidBody>("Rock");
+    int between = 0;
     for (int frame = 0; frame < 10; ++frame) {
-        const float before = game->Object("Rock").transform.Position().y;
         game->Frame();
         const float y = game->Object("Rock").transform.Position().y;
-        const auto& v = Geometries(Device(*game).LastFrame()).at(0)->vertices;
-        const float drawn = (400 - (v[0].position.y + v[2].position.y) / 2) / 100;
-        if (y != before) {
-            lastY = before;
-        }
-        // Falling: drawn no lower than the body is, and no higher than where it was a step ago.
+        const float drawn = Drawn(*game, 0).centre.y;
+        const float before = rock.PoseBeforeStep().position.y;
+        const float fraction = game->Context().clock.StepFraction();
+        // Exactly where the step fraction puts it between the two poses, never below the body.
+        EXPECT_NEAR(drawn, before + (y - before) * fraction, 1e-4f) << frame;
         EXPECT_GE(drawn, y - 1e-4f) << frame;
-        EXPECT_LE(drawn, lastY + 1e-4f) << frame;
+        EXPECT_LE(drawn, before + 1e-4f) << frame;
+        between += drawn > y + 1e-4f ? 1 : 0;
     }
     EXPECT_LT(game->Object("Rock").transform.Position().y, 3);
+    EXPECT_GT(between, 5) << "most frames fall between two steps";
+}
+
+// A turning body (18 degrees a step), plain and turned about y: drawn at the angle between its last
+// two steps, the turned one still mirrored; the transform keeps the stepped angle.
+TEST(Interpolation, TurningBodiesAreDrawnAtTheInterpolatedAngle) {
+    struct Case {
+        const char* what;
+        const char* rotation;
+    };
+    for (const Case c : {Case{"plain", "[0, 0, 0]"}, Case{"turned about y", "[0, 180, 0]"}}) {
+        auto game = MakeRenderHarness(SceneWith(CameraObject() + R"(, {"name": "Wheel", "rotation": )" +
+                                                c.rotation + R"(, "components": [{"type": "RigidBody",
+            "bodyType": "Kinematic", "angularVelocity": 900, "interpolate": true}, )" +
+                                                kBox + R"(],
+            "children": [{"name": "Spoke", "position": [2, 0], "components": [)" +
+                                                kBox + "]}]}"));
+        const bool turnedAboutY = std::string(c.rotation) != "[0, 0, 0]";
+        game->Frame(); // no step yet: the reference
+        const DrawnQuad start = Drawn(*game, 0);
+        const float startAngle = game->Find<RigidBody>("Wheel").Rotation();
+        EXPECT_EQ(start.mirrored, turnedAboutY) << c.what;
+
+        game->Frames(2); // t = 0.05: two steps, half way into the third
+        auto& wheel = game->Find<RigidBody>("Wheel");
+        const float before = wheel.PoseBeforeStep().angle;
+        const float after = wheel.PoseAfterStep().angle;
+        EXPECT_NEAR(after - before, 18, 1e-2) << c.what;
+        const float expected = before + (after - before) * game->Context().clock.StepFraction();
+        EXPECT_NEAR(expected - startAngle, 27, 1e-2) << c.what;
+
+        const DrawnQuad now = Drawn(*game, 0);
+        EXPECT_NEAR(glm::degrees(std::remainder(now.edgeAngle - start.edgeAngle, 2 * glm::pi<float>())),
+                    expected - startAngle, 1e-2)
+            << c.what;
+        EXPECT_EQ(now.mirrored, turnedAboutY) << c.what << ": the y-turn is kept";
+        EXPECT_NEAR(now.centre.x, 0, 1e-4) << c.what << ": turns in place";
+        EXPECT_NEAR(wheel.Rotation(), after, 1e-3) << c.what << ": the transform is not interpolated";
+        EXPECT_NEAR(game->Object("Wheel").transform.Right().x,
+                    turnedAboutY ? -std::cos(glm::radians(after - startAngle))
+                                 : std::cos(glm::radians(after - startAngle)),
+                    1e-4)
+            << c.what;
+
+        // The child swings about the body's centre, to the interpolated angle too.
+        const Vec2 spoke = Drawn(*game, 1).centre;
+        const float spokeStart = turnedAboutY ? 180.0f : 0.0f;
+        const float spokeAngle = glm::degrees(std::atan2(spoke.y, spoke.x));
+        EXPECT_NEAR(glm::length(spoke), 2, 1e-3) << c.what;
+        EXPECT_NEAR(std::remainder(spokeAngle - spokeStart - (expected - startAngle), 360.0f), 0, 1e-2)
+            << c.what;
+    }
+}
+
+TEST(Interpolation, MovePositionIsInterpolated) {
+    auto game = MakeRenderHarness(SceneWith(CameraObject() + R"(, {"name": "Lift", "components": [
+        {"type": "RigidBody", "bodyType": "Kinematic", "interpolate": true}, {"type": "StepMover"}, )" +
+                                            kBox + "]}"));
+    game->Frames(3); // t = 0.05: two moves (x = 2), half way into the next step
+    EXPECT_NEAR(game->Object("Lift").transform.Position().x, 2, 1e-4);
+    EXPECT_NEAR(DrawnX(*game, 0), 1.5f, 1e-3);
+    EXPECT_EQ(game->Find<RigidBody>("Lift").TeleportCount(), 0u);
 }
 
 TEST(Interpolation, ObjectsWithoutInterpolatingBodiesDrawAtTheirTransform) {
     auto game = Moving();
-    PhysicsBridgeOf(game->Context()).interpolates = [](const SceneObject&) { return false; };
+    game->Find<RigidBody>("Body").SetInterpolate(false);
+    game->Frames(3);
+    EXPECT_NEAR(DrawnX(*game, 0), 2, 1e-4);
+    EXPECT_NEAR(DrawnX(*game, 1), 2, 1e-4);
+}
+
+TEST(Interpolation, DrawingWithoutPhysicsDrawsAtTheTransform) {
+    auto game = Moving();
+    PhysicsBridgeOf(game->Context()).motionOf = nullptr;
     game->Frames(3);
     EXPECT_NEAR(DrawnX(*game, 0), 2, 1e-4);
 }

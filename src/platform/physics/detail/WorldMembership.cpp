@@ -83,6 +83,9 @@ BodyProxy* WorldState::EnsureBody(RigidBody& rb) {
     proxy.body = world.CreateBody(&def);
     proxy.lastPosition = proxy.body->GetPosition();
     proxy.lastAngle = proxy.body->GetAngle();
+    // No step yet: drawn where it entered.
+    proxy.stepStartPosition = proxy.stepEndPosition = proxy.lastPosition;
+    proxy.stepStartAngle = proxy.stepEndAngle = proxy.lastAngle;
 
     rb.proxy = &proxy;
     rb.world = &facade;

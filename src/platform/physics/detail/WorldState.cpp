@@ -148,6 +148,14 @@ void WorldState::Step(float dt) {
     DispatchPairs();
 }
 
+bool WorldState::MovedSinceSync(BodyProxy& proxy) const {
+    Vec2 position;
+    float angle;
+    glm::mat2 linear;
+    ReadPose(proxy, position, angle, linear, nullptr);
+    return position != proxy.readPosition || angle != proxy.readAngle;
+}
+
 void WorldState::ReadPose(BodyProxy& proxy, Vec2& position, float& angle, glm::mat2& linear,
                           glm::mat2* residual) const {
     const Affine2 world = WorldAffine(proxy.object->transform);

@@ -44,6 +44,11 @@ struct BodyProxy {
     // The body's pose after the last teleport or write-back; a difference means the step moved it.
     b2Vec2 lastPosition{0, 0};
     float lastAngle = 0;
+    // The body's pose as the last step began (after any teleport) and as it ended, for drawing.
+    b2Vec2 stepStartPosition{0, 0};
+    float stepStartAngle = 0;
+    b2Vec2 stepEndPosition{0, 0};
+    float stepEndAngle = 0;
 
     std::vector<ColliderProxy*> colliders;
     bool massDirty = false;
@@ -127,6 +132,9 @@ public:
     void UpdateFreezeJoint(BodyProxy& proxy, bool reanchor);
 
     void Step(float dt);
+    // True when the object's transform was moved (by code or a moving parent) since the body last
+    // read or wrote it: the next step takes that up as a teleport.
+    bool MovedSinceSync(BodyProxy& proxy) const;
 
     std::size_t ColliderCount() const { return colliders.size(); }
     std::size_t BodyCount() const { return bodies.size(); }

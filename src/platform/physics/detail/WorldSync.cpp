@@ -34,7 +34,13 @@ void WorldState::SyncBodies() {
             if (b.freezeJoint) {
                 UpdateFreezeJoint(b, true); // frozen where code put it
             }
+            if (b.rigidBody) {
+                ++b.rigidBody->teleports;
+            }
         }
+        // The step starts here: a teleported body is drawn from where it landed, not where it was.
+        b.stepStartPosition = b.body->GetPosition();
+        b.stepStartAngle = b.body->GetAngle();
         if (linear != b.readLinear) {
             b.readLinear = linear;
             const glm::mat2 residual = FrameResidual(linear, angle);
@@ -157,6 +163,8 @@ void WorldState::WriteBack() {
     }
     for (auto& owned : bodies) {
         BodyProxy& b = *owned;
+        b.stepEndPosition = b.body->GetPosition();
+        b.stepEndAngle = b.body->GetAngle();
         if (!b.rigidBody || b.body->GetType() == b2_staticBody) {
             continue;
         }
