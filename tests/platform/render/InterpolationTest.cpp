@@ -13,21 +13,22 @@
 
 namespace platform::testing {
 
-// Moves "Body" by code: to `target` in its frame tick or in its physics tick, once armed.
+// Moves the object at `path` by code: to `target` in its frame tick or in its physics tick, once armed.
 class Teleporter : public Component {
 public:
+    std::string path = "/Body";
     bool armedForFrame = false;
     bool armedForStep = false;
     Vec3 target{-3, 0, 0};
     void OnFrameTick() override {
         if (armedForFrame) {
-            GetScene().FindPath("/Body")->transform.SetPosition(target);
+            GetScene().FindPath(path)->transform.SetPosition(target);
             armedForFrame = false;
         }
     }
     void OnPhysicsTick() override {
         if (armedForStep) {
-            GetScene().FindPath("/Body")->transform.SetPosition(target);
+            GetScene().FindPath(path)->transform.SetPosition(target);
             armedForStep = false;
         }
     }
@@ -68,7 +69,7 @@ std::unique_ptr<Harness> Moving(const std::string& extraObjects = {}) {
 struct DrawnQuad {
     Vec2 centre;
     float edgeAngle; // radians
-    bool mirrored; // against the sprite's own corner order
+    bool mirrored;   // against the sprite's own corner order
 };
 
 DrawnQuad Drawn(Harness& game, std::size_t n) {
@@ -131,6 +132,24 @@ TEST(Interpolation, TeleportsAreDrawnWhereTheyLand) {
             EXPECT_GE(DrawnX(*game, 0), x - 1 - 1e-4f) << c.when;
         }
     }
+}
+
+// Moving the parent of a body by code teleports the body too.
+TEST(Interpolation, AParentMovedByCodeIsDrawnWhereItLands) {
+    auto game = MakeRenderHarness(SceneWith(CameraObject() + R"(, {"name": "Carrier", "children": [
+        {"name": "Body", "components": [{"type": "RigidBody", "bodyType": "Kinematic", "velocity": [50, 0],
+         "interpolate": true}, )" + std::string(kBox) +
+                                            R"(]}]},
+        {"name": "Porter", "components": [{"type": "Teleporter"}]})"));
+    game->Frames(3);
+    auto& porter = game->Find<Teleporter>("Porter");
+    porter.path = "/Carrier";
+    porter.target = Vec3(0.5f, 0, 0);
+    porter.armedForFrame = true;
+    game->Frame();
+    const float landed = game->Object("Body").transform.Position().x;
+    EXPECT_NEAR(landed, 3.5f, 1e-4); // three steps, plus the carrier's half unit
+    EXPECT_NEAR(DrawnX(*game, 0), landed, 1e-4);
 }
 
 TEST(Interpolation, CameraFollowsTheDrawnPosition) {
