@@ -3,6 +3,7 @@
 // sound hardware. The engine's audio system decides what plays and how loud; a device only plays
 // buffers. Every call comes from the main loop.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +55,8 @@ public:
     virtual bool NeedsSamples() const = 0;
     // True when nothing can be heard (no hardware, or asked to be quiet).
     virtual bool IsSilent() const = 0;
+    // Where rendered clips are kept between runs for this device; empty for none.
+    virtual std::filesystem::path RenderCacheDir() const { return {}; }
 
     // Starts the buffer from its beginning. The device keeps the buffer alive until the voice ends
     // or is stopped. A voice the device cannot start reads as finished at once.

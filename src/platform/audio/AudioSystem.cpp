@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSystem.hpp"
 
 #include "platform/audio/AudioSource.hpp"
+#include "platform/audio/LateStart.hpp"
 #include "platform/audio/RecordingAudioDevice.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/core/LoadContext.hpp"
@@ -10,6 +11,7 @@
 #include "platform/sound/SoundLoader.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace platform {
@@ -40,6 +42,7 @@ void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> replacement) {
     if (device->SampleRate() != oldRate) {
         clips.DropRenders();
     }
+    clips.SetDiskCache(device->RenderCacheDir());
 }
 
 void AudioSystem::LoadMixer(Resources& assets, Log& log) {
@@ -68,7 +71,7 @@ void AudioSystem::LoadMixer(Resources& assets, Log& log) {
 
 void AudioSystem::Prepare(const AudioClip& clip, float pitch) {
     if (clip && device->NeedsSamples()) {
-        clips.Pcm(clip, pitch, device->SampleRate());
+        clips.Request(clip, pitch, device->SampleRate());
     }
 }
 
@@ -87,17 +90,32 @@ VoiceId AudioSystem::Start(const VoiceRequest& request) {
     start.source = request.source;
     start.clip = request.clip.Name();
     start.pitch = VariantPitch(request.pitch);
-    if (device->NeedsSamples()) {
-        start.pcm = clips.Pcm(request.clip, request.pitch, device->SampleRate());
-        start.seconds = start.pcm ? start.pcm->Seconds() : 0.0;
-    } else {
-        start.seconds = ClipLibrary::VariantSeconds(request.clip, request.pitch, device->SampleRate());
-    }
     LiveVoice live;
     live.level = request.level;
     live.group = request.group;
     live.gain = GainOf(live);
     start.gain = live.gain;
+    if (device->NeedsSamples()) {
+        start.pcm = clips.TryPcm(request.clip, request.pitch, device->SampleRate());
+        if (!start.pcm && request.clip && !request.clip.IsMusic()) {
+            start.pcm = clips.Pcm(request.clip, request.pitch, device->SampleRate());
+        }
+        if (!start.pcm && request.clip.IsMusic()) {
+            start.seconds = ClipLibrary::VariantSeconds(request.clip, request.pitch, device->SampleRate());
+            const VoiceId id = start.id;
+            if (start.seconds > 0) {
+                live.waiting = true;
+                live.clip = request.clip;
+                live.pitch = request.pitch;
+                live.start = std::move(start);
+                voices[id] = std::move(live);
+            }
+            return id; // no length: finished at once
+        }
+        start.seconds = start.pcm ? start.pcm->Seconds() : 0.0;
+    } else {
+        start.seconds = ClipLibrary::VariantSeconds(request.clip, request.pitch, device->SampleRate());
+    }
     device->Play(start);
     if (device->IsPlaying(start.id)) {
         voices[start.id] = live;
@@ -118,7 +136,57 @@ void AudioSystem::Release(VoiceId voice) {
 }
 
 bool AudioSystem::IsPlaying(VoiceId voice) const {
-    return voices.contains(voice) && device->IsPlaying(voice);
+    auto it = voices.find(voice);
+    return it != voices.end() && (it->second.waiting || device->IsPlaying(voice));
+}
+
+std::size_t AudioSystem::WaitingCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(voices.begin(), voices.end(), [](const auto& entry) { return entry.second.waiting; }));
+}
+
+void AudioSystem::StartWaiting(double delta) {
+    for (auto it = voices.begin(); it != voices.end();) {
+        LiveVoice& live = it->second;
+        if (!live.waiting) {
+            ++it;
+            continue;
+        }
+        // Timed like a silent device's voice until its samples arrive.
+        if (live.fresh) {
+            live.fresh = false;
+        } else {
+            live.elapsed += delta;
+        }
+        if (!live.start.loop && live.elapsed >= live.start.seconds) {
+            it = voices.erase(it); // over before it could be heard
+            continue;
+        }
+        bool finished = false;
+        const auto pcm = clips.TryPcm(live.clip, live.pitch, device->SampleRate(), &finished);
+        if (!pcm) {
+            it = finished ? voices.erase(it) : std::next(it); // a failed render is never heard
+            continue;
+        }
+        // This frame's delta is already in the offset: the device skips it for a voice started
+        // since its last update.
+        VoiceStart start = std::move(live.start);
+        start.pcm = StartedLate(pcm, live.elapsed, start.loop);
+        if (!start.pcm) {
+            it = voices.erase(it);
+            continue;
+        }
+        start.seconds = start.pcm->Seconds();
+        start.gain = live.gain;
+        live.waiting = false;
+        live.clip = {};
+        device->Play(start);
+        if (device->IsPlaying(start.id)) {
+            ++it;
+        } else {
+            it = voices.erase(it);
+        }
+    }
 }
 
 void AudioSystem::SetLevel(VoiceId voice, float level, MixerModel::GroupId group) {
@@ -158,8 +226,11 @@ void AudioSystem::Update(float unscaledDelta) {
             source->ApplyFields();
         }
     }
+    StartWaiting(std::isfinite(unscaledDelta) && unscaledDelta > 0 ? unscaledDelta : 0.0);
     device->Update(unscaledDelta);
-    std::erase_if(voices, [this](const auto& entry) { return !device->IsPlaying(entry.first); });
+    std::erase_if(voices, [this](const auto& entry) {
+        return !entry.second.waiting && !device->IsPlaying(entry.first);
+    });
 }
 
 void AudioSystem::StopReleased() {

@@ -2,6 +2,12 @@
 // The run's audio state: the device, the mixer, the clips, and every voice that is playing. It
 // outlives scenes (it is a run static), so sources can stop their voices while a scene is torn
 // down, and a one-shot whose object was destroyed can play to its end.
+//
+// Clips render on background threads. An effect played before its samples are ready waits for
+// them (effects render in milliseconds). Music played before its samples are ready is a waiting
+// voice: it counts as playing, is timed from its definition like on a silent device, and reaches
+// the device at the first update after its samples arrive, from where it would have got to by
+// then (a loop wraps round), so layers started together stay together.
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/audio/AudioMixer.hpp"
@@ -49,8 +55,10 @@ public:
     void LoadMixer(Resources& assets, Log& log);
 
     ClipLibrary& Clips() { return clips; }
-    // Renders the clip's variant ahead of its first play, when the device makes sound.
+    // Starts rendering the clip's variant ahead of its first play, when the device makes sound.
     void Prepare(const AudioClip& clip, float pitch);
+    // Waits for every render in flight; waiting voices then start at the next Update.
+    void WaitForRenders() { clips.WaitForRenders(); }
 
     // --- used by AudioSource ---
     SourceId NewSourceId() { return ++lastSource; }
@@ -71,6 +79,8 @@ public:
     void StopReleased();
 
     std::size_t VoiceCount() const { return voices.size(); }
+    // Voices played whose samples have not reached the device yet.
+    std::size_t WaitingCount() const;
 
 private:
     struct LiveVoice {
@@ -78,9 +88,18 @@ private:
         MixerModel::GroupId group = MixerModel::kNoGroup;
         float gain = 1;
         bool released = false;
+        // Played before its samples were ready: not on the device yet.
+        bool waiting = false;
+        VoiceStart start; // what reaches the device (waiting voices)
+        AudioClip clip;
+        float pitch = 1;
+        double elapsed = 0;
+        bool fresh = true; // played since the last update, whose delta had already passed
     };
     float GainOf(const LiveVoice& voice) const;
     void ApplyGains();
+    // Moves waiting voices on by the delta; those whose samples arrived go to the device.
+    void StartWaiting(double delta);
 
     std::unique_ptr<AudioDevice> device;
     std::shared_ptr<AudioMixer> mixer;

@@ -1,5 +1,6 @@
 #include "platform/audio/ClipLibrary.hpp"
 
+#include "platform/audio/PcmDiskCache.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/core/LoadContext.hpp"
 #include "platform/core/Resources.hpp"
@@ -9,7 +10,9 @@
 #include "platform/sound/Synth.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <exception>
 #include <nlohmann/json.hpp>
 
 namespace platform {
@@ -72,60 +75,174 @@ AudioClip ClipLibrary::Get(std::string_view name, Resources& assets, Log* log) {
     } else {
         throw LoadError(file + ": kind: expected \"effect\" or \"music\", found " + kind->dump());
     }
+    const std::uint64_t hash = ClipContentHash(json->dump());
     std::lock_guard lock(mutex);
     if (auto it = clips.find(name); it != clips.end()) {
         return it->second; // loaded meanwhile by another thread
     }
-    return Store(std::string(name), std::move(def));
+    return Store(std::string(name), std::move(def), hash);
 }
 
 AudioClip ClipLibrary::Define(std::string name, SoundDef def) {
     std::lock_guard lock(mutex);
-    return Store(std::move(name), std::move(def));
+    return Store(std::move(name), std::move(def), 0);
 }
 
 AudioClip ClipLibrary::Define(std::string name, MusicDef def) {
     std::lock_guard lock(mutex);
-    return Store(std::move(name), std::move(def));
+    return Store(std::move(name), std::move(def), 0);
 }
 
-AudioClip ClipLibrary::Store(std::string name, std::variant<SoundDef, MusicDef> def) {
+AudioClip ClipLibrary::Store(std::string name, std::variant<SoundDef, MusicDef> def,
+                             std::uint64_t contentHash) {
     auto data = std::make_shared<ClipData>();
     data->name = name;
     data->length = std::visit([](const auto& d) { return Duration(d); }, def);
     data->def = std::move(def);
+    data->contentHash = contentHash;
     std::erase_if(renders, [&](const auto& entry) { return std::get<0>(entry.first) == name; });
     AudioClip clip(std::move(data));
     clips[std::move(name)] = clip;
     return clip;
 }
 
-std::shared_ptr<const PcmBuffer> ClipLibrary::Pcm(const AudioClip& clip, float pitch, int sampleRate) {
-    if (!clip) {
-        return nullptr;
-    }
-    const float variant = VariantPitch(pitch);
-    const int rate = RenderRate(sampleRate);
+struct ClipLibrary::Tally {
+    std::atomic<int> synthesised{0};
+    std::atomic<int> resampled{0};
+    std::atomic<int> fromDisk{0};
+    std::atomic<int> stored{0};
+    std::atomic<int> rejected{0};
+};
+
+// Everything a render thread needs, copied or shared: it never touches the library.
+struct ClipLibrary::Job {
+    AudioClip clip; // shares the definition with the library
+    float variant = 1;
+    int rate = 0;
+    PendingPcm base; // for a pitch variant: the base render it is made from
+    std::filesystem::path cacheFile;
+    std::shared_ptr<Tally> tally;
+};
+
+ClipLibrary::ClipLibrary() : tally(std::make_shared<Tally>()) {}
+
+ClipLibrary::~ClipLibrary() {
+    WaitForRenders();
+}
+
+void ClipLibrary::SetDiskCache(std::filesystem::path dir) {
     std::lock_guard lock(mutex);
+    cacheDir = std::move(dir);
+}
+
+std::shared_ptr<const PcmBuffer> ClipLibrary::Make(const Job& job) {
+    try {
+        if (!job.cacheFile.empty()) {
+            std::error_code ec;
+            if (std::filesystem::exists(job.cacheFile, ec)) {
+                if (auto cached = ReadCachedPcm(job.cacheFile, job.rate)) {
+                    job.tally->fromDisk.fetch_add(1);
+                    return std::make_shared<const PcmBuffer>(std::move(*cached));
+                }
+                job.tally->rejected.fetch_add(1);
+            }
+        }
+        std::shared_ptr<const PcmBuffer> made;
+        if (job.variant == 1.0f) {
+            made = std::make_shared<const PcmBuffer>(
+                std::visit([&job](const auto& def) { return Render(def, job.rate); }, job.clip.Data()->def));
+            job.tally->synthesised.fetch_add(1);
+        } else {
+            const std::shared_ptr<const PcmBuffer> base = job.base.get();
+            if (!base) {
+                return nullptr;
+            }
+            made = std::make_shared<const PcmBuffer>(Resample(*base, job.variant));
+            job.tally->resampled.fetch_add(1);
+        }
+        if (!job.cacheFile.empty() && WriteCachedPcm(job.cacheFile, *made)) {
+            job.tally->stored.fetch_add(1);
+        }
+        return made;
+    } catch (const std::exception&) {
+        return nullptr; // out of memory or a broken stream: the voice reads as finished at once
+    }
+}
+
+ClipLibrary::PendingPcm ClipLibrary::Started(const AudioClip& clip, float variant, int rate) {
     const RenderKey key{clip.Name(), variant, rate};
     if (auto it = renders.find(key); it != renders.end()) {
         return it->second;
     }
-    const RenderKey baseKey{clip.Name(), 1.0f, rate};
-    std::shared_ptr<const PcmBuffer> base;
-    if (auto it = renders.find(baseKey); it != renders.end()) {
-        base = it->second;
-    } else {
-        base = std::make_shared<const PcmBuffer>(
-            std::visit([rate](const auto& def) { return Render(def, rate); }, clip.Data()->def));
-        renders.emplace(baseKey, base);
+    Job job;
+    job.clip = clip;
+    job.variant = variant;
+    job.rate = rate;
+    job.tally = tally;
+    if (variant != 1.0f) {
+        job.base = Started(clip, 1.0f, rate);
     }
-    if (variant == 1.0f) {
-        return base;
+    if (!cacheDir.empty() && clip.Data()->contentHash != 0) {
+        job.cacheFile = PcmCacheFile(cacheDir, clip.Data()->contentHash, rate, variant);
     }
-    auto made = std::make_shared<const PcmBuffer>(Resample(*base, variant));
-    renders[key] = made;
-    return made;
+    PendingPcm pending = std::async(std::launch::async, [job = std::move(job)] { return Make(job); }).share();
+    renders.emplace(key, pending);
+    return pending;
+}
+
+void ClipLibrary::Request(const AudioClip& clip, float pitch, int sampleRate) {
+    if (!clip) {
+        return;
+    }
+    std::lock_guard lock(mutex);
+    Started(clip, VariantPitch(pitch), RenderRate(sampleRate));
+}
+
+std::shared_ptr<const PcmBuffer> ClipLibrary::TryPcm(const AudioClip& clip, float pitch, int sampleRate,
+                                                     bool* finished) {
+    if (finished) {
+        *finished = true;
+    }
+    if (!clip) {
+        return nullptr;
+    }
+    PendingPcm pending;
+    {
+        std::lock_guard lock(mutex);
+        pending = Started(clip, VariantPitch(pitch), RenderRate(sampleRate));
+    }
+    if (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (finished) {
+            *finished = false;
+        }
+        return nullptr;
+    }
+    return pending.get();
+}
+
+std::shared_ptr<const PcmBuffer> ClipLibrary::Pcm(const AudioClip& clip, float pitch, int sampleRate) {
+    if (!clip) {
+        return nullptr;
+    }
+    PendingPcm pending;
+    {
+        std::lock_guard lock(mutex);
+        pending = Started(clip, VariantPitch(pitch), RenderRate(sampleRate));
+    }
+    return pending.get();
+}
+
+void ClipLibrary::WaitForRenders() {
+    std::vector<PendingPcm> pending;
+    {
+        std::lock_guard lock(mutex);
+        for (const auto& [key, render] : renders) {
+            pending.push_back(render);
+        }
+    }
+    for (const PendingPcm& render : pending) {
+        render.wait();
+    }
 }
 
 double ClipLibrary::VariantSeconds(const AudioClip& clip, float pitch, int sampleRate) {
@@ -146,9 +263,23 @@ std::size_t ClipLibrary::RenderedCount() const {
     return renders.size();
 }
 
+RenderCounts ClipLibrary::Counts() const {
+    RenderCounts counts;
+    counts.synthesised = tally->synthesised.load();
+    counts.resampled = tally->resampled.load();
+    counts.fromDisk = tally->fromDisk.load();
+    counts.stored = tally->stored.load();
+    counts.rejected = tally->rejected.load();
+    return counts;
+}
+
 void ClipLibrary::DropRenders() {
-    std::lock_guard lock(mutex);
-    renders.clear();
+    std::map<RenderKey, PendingPcm> dropped;
+    {
+        std::lock_guard lock(mutex);
+        dropped.swap(renders);
+    }
+    // Renders still running finish here, outside the lock.
 }
 
 } // namespace platform

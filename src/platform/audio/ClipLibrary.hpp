@@ -1,12 +1,18 @@
 #pragma once
 // The run's clips: definitions loaded once per name, and their PCM rendered once per pitch
-// variant and device rate, on first use or when a source that names them is created.
+// variant and device rate, on first use or when a source that names them is created. Renders run
+// on background threads (the synthesiser is pure: it reads the definition and nothing else), and
+// with a disk cache set, clips read from files are stored there and read back on the next start.
 #include "platform/audio/AudioClip.hpp"
 #include "platform/sound/MusicDef.hpp"
 #include "platform/sound/PcmBuffer.hpp"
 #include "platform/sound/SoundDef.hpp"
 
+#include <cstdint>
+#include <filesystem>
+#include <future>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -22,6 +28,17 @@ struct ClipData {
     std::string name;
     std::variant<SoundDef, MusicDef> def;
     double length = 0;
+    // Hash of the definition file's JSON; 0 for clips made in code (never cached on disk).
+    std::uint64_t contentHash = 0;
+};
+
+// What the library's renders have done so far.
+struct RenderCounts {
+    int synthesised = 0; // base buffers rendered by the synthesiser
+    int resampled = 0;   // pitch variants made from a base buffer
+    int fromDisk = 0;    // buffers read back from the disk cache
+    int stored = 0;      // buffers written to the disk cache
+    int rejected = 0;    // cache files that could not be used (cut short, foreign), rendered again
 };
 
 // The pitch a variant is made at: a number that is not positive plays as 1, the rest is kept
@@ -30,6 +47,17 @@ float VariantPitch(float pitch);
 
 class ClipLibrary {
 public:
+    ClipLibrary();
+    // Waits for the renders still running.
+    ~ClipLibrary();
+    ClipLibrary(const ClipLibrary&) = delete;
+    ClipLibrary& operator=(const ClipLibrary&) = delete;
+
+    // The folder for rendered clips (empty: none). Set before the first render; renders already
+    // started keep the folder they started with.
+    void SetDiskCache(std::filesystem::path dir);
+    const std::filesystem::path& DiskCache() const { return cacheDir; }
+
     // The clip of that name: one defined in memory, or assets/sounds/<name>.json read through the
     // run's resources. Throws LoadError naming the file and field. Warnings go to the log.
     AudioClip Get(std::string_view name, Resources& assets, Log* log = nullptr);
@@ -39,22 +67,44 @@ public:
     AudioClip Define(std::string name, SoundDef def);
     AudioClip Define(std::string name, MusicDef def);
 
-    // The clip's samples at that pitch, rendered (and resampled) on first request.
+    // Starts making the clip's samples at that pitch in the background, unless they are made or
+    // being made.
+    void Request(const AudioClip& clip, float pitch, int sampleRate);
+    // The samples when they are ready, else nullptr (and the render is started). `finished`, when
+    // given, tells a render that failed (true, with nullptr) from one still running.
+    std::shared_ptr<const PcmBuffer> TryPcm(const AudioClip& clip, float pitch, int sampleRate,
+                                            bool* finished = nullptr);
+    // The samples, waiting for their render. nullptr for no clip or a render that failed.
     std::shared_ptr<const PcmBuffer> Pcm(const AudioClip& clip, float pitch, int sampleRate);
+    // Blocks until every render started so far has finished (tests, loading screens).
+    void WaitForRenders();
     // One pass of the pitch variant, in seconds, from the definition alone (as Pcm would be).
     static double VariantSeconds(const AudioClip& clip, float pitch, int sampleRate);
 
-    // Buffers rendered so far (base renders and pitch variants).
+    // Buffers made or being made (base renders and pitch variants).
     std::size_t RenderedCount() const;
+    RenderCounts Counts() const;
+    // Forgets every buffer (a device of another rate); renders still running are waited for.
     void DropRenders();
 
 private:
-    AudioClip Store(std::string name, std::variant<SoundDef, MusicDef> def);
-
+    // Counters the render threads update; shared with them so they never reach into the library.
+    struct Tally;
+    struct Job;
+    using PendingPcm = std::shared_future<std::shared_ptr<const PcmBuffer>>;
     using RenderKey = std::tuple<std::string, float, int>;
+
+    AudioClip Store(std::string name, std::variant<SoundDef, MusicDef> def, std::uint64_t contentHash);
+    // The render of that variant, started when there is none. Called with the lock held.
+    PendingPcm Started(const AudioClip& clip, float variant, int rate);
+    // Runs on a render thread: reads the disk cache, else renders or resamples, then stores.
+    static std::shared_ptr<const PcmBuffer> Make(const Job& job);
+
+    std::shared_ptr<Tally> tally;
+    std::filesystem::path cacheDir;
     mutable std::mutex mutex;
     std::map<std::string, AudioClip, std::less<>> clips;
-    std::map<RenderKey, std::shared_ptr<const PcmBuffer>> renders;
+    std::map<RenderKey, PendingPcm> renders;
 };
 
 } // namespace platform

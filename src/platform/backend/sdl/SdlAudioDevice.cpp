@@ -56,7 +56,8 @@ int MixVolume(float gain) {
 
 class SdlAudioDevice final : public AudioDevice {
 public:
-    SdlAudioDevice(RunContext& ctx) : context(ctx), owners(kFirstChannels, 0) {
+    SdlAudioDevice(RunContext& ctx, std::filesystem::path cacheDir)
+        : context(ctx), cacheDir(std::move(cacheDir)), owners(kFirstChannels, 0) {
         Mix_AllocateChannels(kFirstChannels);
         Mix_Volume(-1, MIX_MAX_VOLUME);
         Mix_ChannelFinished(&OnChannelFinished);
@@ -76,6 +77,7 @@ public:
 
     bool NeedsSamples() const override { return true; }
     bool IsSilent() const override { return false; }
+    std::filesystem::path RenderCacheDir() const override { return cacheDir; }
 
     void Play(const VoiceStart& start) override {
         const PcmBuffer* pcm = start.pcm.get();
@@ -173,6 +175,7 @@ private:
     }
 
     RunContext& context;
+    std::filesystem::path cacheDir;
     std::vector<VoiceId> owners; // per channel, 0 = none of ours
     std::map<VoiceId, Voice> voices;
 };
@@ -211,9 +214,10 @@ bool OpenMixer() {
 
 } // namespace
 
-std::unique_ptr<AudioDevice> MakeSdlAudioDevice(RunContext& context, bool silent) {
+std::unique_ptr<AudioDevice> MakeSdlAudioDevice(RunContext& context, bool silent,
+                                                std::filesystem::path renderCacheDir) {
     if (!silent && OpenMixer()) {
-        return std::make_unique<SdlAudioDevice>(context);
+        return std::make_unique<SdlAudioDevice>(context, std::move(renderCacheDir));
     }
     context.log.Info("audio: no device, running silent");
     return std::make_unique<SilentAudioDevice>();
