@@ -2,7 +2,8 @@
 // The root of a UI tree. A screen canvas covers the whole output and scales from its reference
 // resolution, so one layout fits phones of any aspect; a world canvas lives in the world at its
 // object's transform (one canvas unit = `worldUnitsPerUnit` world units) and is drawn through the
-// main camera, for bars that follow a character. Canvases draw by sortOrder (world canvases below
+// main camera, for bars that follow a character or a sign's buttons; pointers reach it through that
+// camera, below every screen canvas. Canvases draw by sortOrder (world canvases below
 // screen canvases), then their elements in hierarchy pre-order. A canvas under another canvas is
 // part of that canvas's tree.
 #include "platform/base/Math.hpp"

@@ -5,7 +5,8 @@
 //   size            = (anchor max corner - anchor min corner) + sizeDelta
 //   pivot point     = anchor min corner + (anchor span) * pivot + anchoredPosition
 //   rect            = pivot point - size * pivot .. pivot point + size * (1 - pivot)
-// The object's own local scale (x, y) scales the element and its children about the pivot. The
+// The object's own local scale (x, y) scales the element and its children about the pivot, and its
+// z rotation turns them about the pivot (tilts about x and y are ignored). The
 // canvas is the root rectangle; its object's transform position is not used for screen canvases.
 #include "platform/base/Math.hpp"
 #include "platform/core/Component.hpp"
