@@ -310,6 +310,9 @@ struct Refusal {
     std::vector<std::string> mentions;
 };
 
+// Test names show the case, not the bytes of the parameter.
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.map; }
+
 class MapSectionRefusal : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(MapSectionRefusal, NamesTheFileAndThePlace) {

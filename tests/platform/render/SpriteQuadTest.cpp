@@ -13,6 +13,9 @@ struct QuadCase {
     Vec2 corners[4];     // screen corners of the texture's top-left, top-right, bottom-right, bottom-left
 };
 
+// Test names show the case, not the bytes of the parameter.
+void PrintTo(const QuadCase& c, std::ostream* os) { *os << c.name; }
+
 constexpr const char* kBox = R"("sprite": {"art": "art/box.svg", "size": [2, 1]})";
 
 std::string SpriteObject(const std::string& transform, const std::string& rendererExtra = {}) {
