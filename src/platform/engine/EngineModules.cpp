@@ -4,6 +4,7 @@
 #include "platform/animator/AnimatorModule.hpp"
 #include "platform/audio/AudioModule.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/pathfinding/PathfindingModule.hpp"
 #include "platform/physics/PhysicsModule.hpp"
 #include "platform/physics/RigidBody.hpp"
 #include "platform/physics/StaticGeometry.hpp"
@@ -21,6 +22,7 @@ namespace platform {
 void RegisterEngineTypes() {
     static const bool registered = [] {
         RegisterPhysicsTypes();
+        RegisterPathfindingTypes();
         RegisterAudioTypes();
         RegisterAnimatorTypes();
         RegisterRenderTypes();
@@ -42,6 +44,7 @@ void RegisterEngineTypes() {
 std::vector<std::unique_ptr<EngineModule>> MakeEngineModules(RunContext& context) {
     std::vector<std::unique_ptr<EngineModule>> modules;
     modules.push_back(MakePhysicsModule());
+    modules.push_back(MakePathfindingModule());
     modules.push_back(MakeAudioModule(context));
     modules.push_back(MakeAnimatorModule());
     modules.push_back(MakeRenderModule(context));

@@ -1,0 +1,90 @@
+#include "platform/pathfinding/PathGrid.hpp"
+
+#include "platform/core/Register.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/physics/RigidBody.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Level geometry: solid, and not carried by a body that moves.
+bool Blocks(const Collider& collider) {
+    if (collider.isTrigger) {
+        return false;
+    }
+    const Ref<RigidBody> body = collider.AttachedBody();
+    return !body || body->GetBodyType() == BodyType::Static;
+}
+
+} // namespace
+
+void PathGrid::OnFirstTick() {
+    Rebuild();
+}
+
+void PathGrid::Rebuild() {
+    cells = WalkGrid(width, height);
+    built = true;
+    const PhysicsWorld* world = PhysicsWorld::Find(GetScene());
+    if (!world) {
+        return;
+    }
+    const float radius = std::max(agentRadius, 0.0f);
+    for (int y = 0; y < cells.Height(); ++y) {
+        for (int x = 0; x < cells.Width(); ++x) {
+            const auto hits = world->OverlapCircleAll(CellCenter({x, y}), radius, obstacles);
+            const bool blocked =
+                std::any_of(hits.begin(), hits.end(), [](const Collider* c) { return Blocks(*c); });
+            cells.SetWalkable({x, y}, !blocked);
+        }
+    }
+}
+
+const WalkGrid& PathGrid::Cells() {
+    if (!built) {
+        Rebuild();
+    }
+    return cells;
+}
+
+bool PathGrid::IsWalkable(Cell cell) {
+    return Cells().IsWalkable(cell);
+}
+
+std::optional<Cell> PathGrid::CellOf(Vec2 world) const {
+    const Vec2 g = ToGridUnits(world);
+    const Cell cell{static_cast<int>(std::floor(g.x)), static_cast<int>(std::floor(g.y))};
+    if (!std::isfinite(g.x) || !std::isfinite(g.y) || !Contains(cell)) {
+        return std::nullopt;
+    }
+    return cell;
+}
+
+Vec2 PathGrid::CellCenter(Cell cell) const {
+    return FromGridUnits(Vec2(static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f));
+}
+
+Vec2 PathGrid::ToGridUnits(Vec2 world) const {
+    return (world - origin) / nodeSize;
+}
+
+Vec2 PathGrid::FromGridUnits(Vec2 grid) const {
+    return origin + grid * nodeSize;
+}
+
+void PathGrid::Describe(TypeBuilder<PathGrid>& type) {
+    type.Field("origin", &PathGrid::origin)
+        .Field("width", &PathGrid::width)
+        .Field("height", &PathGrid::height)
+        .Field("nodeSize", &PathGrid::nodeSize)
+        .Field("obstacles", &PathGrid::obstacles)
+        .Field("agentRadius", &PathGrid::agentRadius)
+        .Operation("Rebuild", &PathGrid::Rebuild);
+}
+
+} // namespace platform
