@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <exception>
 #include <nlohmann/json.hpp>
 
@@ -100,13 +101,23 @@ AudioClip ClipLibrary::Store(std::string name, std::variant<SoundDef, MusicDef> 
     data->length = std::visit([](const auto& d) { return Duration(d); }, def);
     data->def = std::move(def);
     data->contentHash = contentHash;
-    std::erase_if(renders, [&](const auto& entry) { return std::get<0>(entry.first) == name; });
+    std::erase_if(renders, [&](const auto& entry) {
+        if (std::get<0>(entry.first) != name) {
+            return false;
+        }
+        Want(entry.second); // a held render would never end, and its future waits for it
+        return true;
+    });
     AudioClip clip(std::move(data));
     clips[std::move(name)] = clip;
     return clip;
 }
 
-struct ClipLibrary::Tally {
+// What the library shares with its render threads: counters, and the gate of held renders.
+struct ClipLibrary::Shared {
+    std::mutex gateMutex;
+    std::condition_variable gate;
+    bool held = false; // guarded by gateMutex
     std::atomic<int> synthesised{0};
     std::atomic<int> resampled{0};
     std::atomic<int> fromDisk{0};
@@ -121,13 +132,34 @@ struct ClipLibrary::Job {
     int rate = 0;
     PendingPcm base; // for a pitch variant: the base render it is made from
     std::filesystem::path cacheFile;
-    std::shared_ptr<Tally> tally;
+    std::shared_ptr<Shared> shared;
+    std::shared_ptr<std::atomic<bool>> wanted;
 };
 
-ClipLibrary::ClipLibrary() : tally(std::make_shared<Tally>()) {}
+ClipLibrary::ClipLibrary() : shared(std::make_shared<Shared>()) {}
 
 ClipLibrary::~ClipLibrary() {
+    HoldRenders(false);
     WaitForRenders();
+}
+
+void ClipLibrary::HoldRenders(bool hold) {
+    {
+        std::lock_guard gateLock(shared->gateMutex);
+        shared->held = hold;
+    }
+    shared->gate.notify_all();
+}
+
+void ClipLibrary::Want(const Entry& entry) {
+    {
+        std::lock_guard gateLock(shared->gateMutex);
+        entry.wanted->store(true);
+        if (entry.baseWanted) {
+            entry.baseWanted->store(true);
+        }
+    }
+    shared->gate.notify_all();
 }
 
 void ClipLibrary::SetDiskCache(std::filesystem::path dir) {
@@ -136,32 +168,36 @@ void ClipLibrary::SetDiskCache(std::filesystem::path dir) {
 }
 
 std::shared_ptr<const PcmBuffer> ClipLibrary::Make(const Job& job) {
+    {
+        std::unique_lock gateLock(job.shared->gateMutex);
+        job.shared->gate.wait(gateLock, [&job] { return !job.shared->held || job.wanted->load(); });
+    }
     try {
         if (!job.cacheFile.empty()) {
             std::error_code ec;
             if (std::filesystem::exists(job.cacheFile, ec)) {
                 if (auto cached = ReadCachedPcm(job.cacheFile, job.rate)) {
-                    job.tally->fromDisk.fetch_add(1);
+                    job.shared->fromDisk.fetch_add(1);
                     return std::make_shared<const PcmBuffer>(std::move(*cached));
                 }
-                job.tally->rejected.fetch_add(1);
+                job.shared->rejected.fetch_add(1);
             }
         }
         std::shared_ptr<const PcmBuffer> made;
         if (job.variant == 1.0f) {
             made = std::make_shared<const PcmBuffer>(
                 std::visit([&job](const auto& def) { return Render(def, job.rate); }, job.clip.Data()->def));
-            job.tally->synthesised.fetch_add(1);
+            job.shared->synthesised.fetch_add(1);
         } else {
             const std::shared_ptr<const PcmBuffer> base = job.base.get();
             if (!base) {
                 return nullptr;
             }
             made = std::make_shared<const PcmBuffer>(Resample(*base, job.variant));
-            job.tally->resampled.fetch_add(1);
+            job.shared->resampled.fetch_add(1);
         }
         if (!job.cacheFile.empty() && WriteCachedPcm(job.cacheFile, *made)) {
-            job.tally->stored.fetch_add(1);
+            job.shared->stored.fetch_add(1);
         }
         return made;
     } catch (const std::exception&) {
@@ -169,25 +205,30 @@ std::shared_ptr<const PcmBuffer> ClipLibrary::Make(const Job& job) {
     }
 }
 
-ClipLibrary::PendingPcm ClipLibrary::Started(const AudioClip& clip, float variant, int rate) {
+ClipLibrary::Entry ClipLibrary::Started(const AudioClip& clip, float variant, int rate) {
     const RenderKey key{clip.Name(), variant, rate};
     if (auto it = renders.find(key); it != renders.end()) {
         return it->second;
     }
+    Entry entry;
+    entry.wanted = std::make_shared<std::atomic<bool>>(false);
     Job job;
     job.clip = clip;
     job.variant = variant;
     job.rate = rate;
-    job.tally = tally;
+    job.shared = shared;
+    job.wanted = entry.wanted;
     if (variant != 1.0f) {
-        job.base = Started(clip, 1.0f, rate);
+        const Entry base = Started(clip, 1.0f, rate);
+        job.base = base.pcm;
+        entry.baseWanted = base.wanted;
     }
     if (!cacheDir.empty() && clip.Data()->contentHash != 0) {
         job.cacheFile = PcmCacheFile(cacheDir, clip.Data()->contentHash, rate, variant);
     }
-    PendingPcm pending = std::async(std::launch::async, [job = std::move(job)] { return Make(job); }).share();
-    renders.emplace(key, pending);
-    return pending;
+    entry.pcm = std::async(std::launch::async, [job = std::move(job)] { return Make(job); }).share();
+    renders.emplace(key, entry);
+    return entry;
 }
 
 void ClipLibrary::Request(const AudioClip& clip, float pitch, int sampleRate) {
@@ -209,7 +250,7 @@ std::shared_ptr<const PcmBuffer> ClipLibrary::TryPcm(const AudioClip& clip, floa
     PendingPcm pending;
     {
         std::lock_guard lock(mutex);
-        pending = Started(clip, VariantPitch(pitch), RenderRate(sampleRate));
+        pending = Started(clip, VariantPitch(pitch), RenderRate(sampleRate)).pcm;
     }
     if (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         if (finished) {
@@ -227,7 +268,9 @@ std::shared_ptr<const PcmBuffer> ClipLibrary::Pcm(const AudioClip& clip, float p
     PendingPcm pending;
     {
         std::lock_guard lock(mutex);
-        pending = Started(clip, VariantPitch(pitch), RenderRate(sampleRate));
+        const Entry entry = Started(clip, VariantPitch(pitch), RenderRate(sampleRate));
+        Want(entry);
+        pending = entry.pcm;
     }
     return pending.get();
 }
@@ -236,8 +279,9 @@ void ClipLibrary::WaitForRenders() {
     std::vector<PendingPcm> pending;
     {
         std::lock_guard lock(mutex);
-        for (const auto& [key, render] : renders) {
-            pending.push_back(render);
+        for (const auto& [key, entry] : renders) {
+            Want(entry);
+            pending.push_back(entry.pcm);
         }
     }
     for (const PendingPcm& render : pending) {
@@ -265,19 +309,22 @@ std::size_t ClipLibrary::RenderedCount() const {
 
 RenderCounts ClipLibrary::Counts() const {
     RenderCounts counts;
-    counts.synthesised = tally->synthesised.load();
-    counts.resampled = tally->resampled.load();
-    counts.fromDisk = tally->fromDisk.load();
-    counts.stored = tally->stored.load();
-    counts.rejected = tally->rejected.load();
+    counts.synthesised = shared->synthesised.load();
+    counts.resampled = shared->resampled.load();
+    counts.fromDisk = shared->fromDisk.load();
+    counts.stored = shared->stored.load();
+    counts.rejected = shared->rejected.load();
     return counts;
 }
 
 void ClipLibrary::DropRenders() {
-    std::map<RenderKey, PendingPcm> dropped;
+    std::map<RenderKey, Entry> dropped;
     {
         std::lock_guard lock(mutex);
         dropped.swap(renders);
+        for (const auto& [key, entry] : dropped) {
+            Want(entry); // a held render would never end
+        }
     }
     // Renders still running finish here, outside the lock.
 }

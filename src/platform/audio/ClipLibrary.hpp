@@ -8,6 +8,7 @@
 #include "platform/sound/PcmBuffer.hpp"
 #include "platform/sound/SoundDef.hpp"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <future>
@@ -78,6 +79,9 @@ public:
     std::shared_ptr<const PcmBuffer> Pcm(const AudioClip& clip, float pitch, int sampleRate);
     // Blocks until every render started so far has finished (tests, loading screens).
     void WaitForRenders();
+    // While held, renders started wait before they begin, except those that Pcm or WaitForRenders
+    // wait for: tests use it to play a clip whose samples are not ready yet.
+    void HoldRenders(bool hold);
     // One pass of the pitch variant, in seconds, from the definition alone (as Pcm would be).
     static double VariantSeconds(const AudioClip& clip, float pitch, int sampleRate);
 
@@ -89,22 +93,30 @@ public:
 
 private:
     // Counters the render threads update; shared with them so they never reach into the library.
-    struct Tally;
+    struct Shared;
     struct Job;
     using PendingPcm = std::shared_future<std::shared_ptr<const PcmBuffer>>;
     using RenderKey = std::tuple<std::string, float, int>;
+    struct Entry {
+        PendingPcm pcm;
+        // Set when someone waits for it: a held render then begins anyway.
+        std::shared_ptr<std::atomic<bool>> wanted;
+        std::shared_ptr<std::atomic<bool>> baseWanted; // a variant's base render, or null
+    };
 
     AudioClip Store(std::string name, std::variant<SoundDef, MusicDef> def, std::uint64_t contentHash);
     // The render of that variant, started when there is none. Called with the lock held.
-    PendingPcm Started(const AudioClip& clip, float variant, int rate);
+    Entry Started(const AudioClip& clip, float variant, int rate);
+    // Lets the render begin even while renders are held (it is about to be waited for).
+    void Want(const Entry& entry);
     // Runs on a render thread: reads the disk cache, else renders or resamples, then stores.
     static std::shared_ptr<const PcmBuffer> Make(const Job& job);
 
-    std::shared_ptr<Tally> tally;
+    std::shared_ptr<Shared> shared;
     std::filesystem::path cacheDir;
     mutable std::mutex mutex;
     std::map<std::string, AudioClip, std::less<>> clips;
-    std::map<RenderKey, PendingPcm> renders;
+    std::map<RenderKey, Entry> renders;
 };
 
 } // namespace platform
