@@ -9,6 +9,7 @@
 #include "platform/pathfinding/PathGrid.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
+#include "support/FakePathfinder.hpp"
 
 #include <cmath>
 #include <functional>
@@ -165,18 +166,30 @@ namespace {
 class Requester : public Component {
 public:
     long long askOnFrame = -1;
+    bool askInPhysicsTick = false;
     std::vector<std::string>* log = nullptr;
+
+    void OnPhysicsTick() override {
+        if (askInPhysicsTick && Time().FrameCount() == askOnFrame && GetComponent<PathAgent>()->IsDone()) {
+            Ask("physics");
+        }
+    }
 
     void OnFrameTick() override {
         const long long frame = Time().FrameCount();
         log->push_back("tick " + std::to_string(frame));
-        if (frame == askOnFrame) {
-            auto agent = GetComponent<PathAgent>();
-            const bool asked = agent->StartPath({1.5f, 1.5f, 0}, {2.5f, 1.5f, 0}, [this](const PathResult&) {
+        if (frame == askOnFrame && !askInPhysicsTick) {
+            Ask("frame");
+        }
+    }
+
+private:
+    void Ask(const std::string& where) {
+        const bool asked =
+            GetComponent<PathAgent>()->StartPath({1.5f, 1.5f, 0}, {2.5f, 1.5f, 0}, [this](const PathResult&) {
                 log->push_back("route " + std::to_string(Time().FrameCount()));
             });
-            log->push_back(asked ? "asked" : "refused");
-        }
+        log->push_back(asked ? "asked in " + where : "refused");
     }
 };
 
@@ -190,9 +203,37 @@ TEST_F(AgentOnLevel, RequestFromAFrameTickIsDeliveredBeforeTheNextFramesTicks) {
     requester.askOnFrame = now + 1;
     game.Frames(3);
     const std::vector<std::string> expected{
-        "tick " + std::to_string(now + 1), "asked", "route " + std::to_string(now + 2),
+        "tick " + std::to_string(now + 1), "asked in frame", "route " + std::to_string(now + 2),
         "tick " + std::to_string(now + 2), "tick " + std::to_string(now + 3)};
     EXPECT_EQ(log, expected);
+}
+
+TEST_F(AgentOnLevel, RequestFromAPhysicsTickWaitsPastThatFramesDelivery) {
+    // Physics steps run before the delivery phase of the same frame; the route still waits a frame,
+    // also from a service that asks for no delay at all.
+    auto instant = std::make_shared<FakePathfinder>();
+    instant->delayFrames = 0;
+    instant->QueueRoute({{1.5f, 1.5f, 0}, {2.5f, 1.5f, 0}});
+    for (const bool scripted : {false, true}) {
+        SCOPED_TRACE(scripted ? "scripted, no delay" : "grid");
+        if (scripted) {
+            instant->InstallOn(game.GetScene());
+        }
+        std::vector<std::string> log;
+        auto& requester = game.Object(scripted ? "Other" : "Flyer").AddComponent<Requester>();
+        requester.log = &log;
+        requester.askInPhysicsTick = true;
+        const long long now = game.Context().clock.FrameCount();
+        requester.askOnFrame = now + 1;
+        game.Frame(0.05f); // at least one fixed step
+        game.Frames(2);
+        const std::vector<std::string> expected{
+            "asked in physics", "tick " + std::to_string(now + 1), "route " + std::to_string(now + 2),
+            "tick " + std::to_string(now + 2), "tick " + std::to_string(now + 3)};
+        EXPECT_EQ(log, expected);
+        requester.SetEnabled(false);
+    }
+    EXPECT_EQ(instant->Requests().size(), 1u);
 }
 
 TEST_F(AgentOnLevel, SecondRequestIsRefusedUntilTheFirstIsDelivered) {
