@@ -8,9 +8,11 @@
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/sound/PcmBuffer.hpp"
 #include "support/Harness.hpp"
+#include "support/TempFiles.hpp"
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
@@ -183,4 +185,49 @@ TEST(SdlAudioDevice, SourcesPlayThroughItInTheEngine) {
         game.Frame();
     }
     EXPECT_FALSE(jump.IsPlaying()) << "the game's jump sound ends";
+}
+
+TEST(SdlAudioDevice, MusicWhoseSamplesArriveLateReachesTheMixerAndRendersAreKeptOnDisk) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    TempDir cache;
+    HarnessOptions options;
+    options.readProjectFiles = false;
+    Harness game(options);
+    AudioModule* module = game.engine->Module<AudioModule>();
+    ASSERT_NE(module, nullptr);
+    module->SetDevice(MakeSdlAudioDevice(game.Context(), false, cache.Path()));
+    AudioSystem& audio = Audio(game.Context());
+    ASSERT_FALSE(audio.Device().IsSilent());
+    EXPECT_EQ(audio.Clips().DiskCache(), cache.Path()) << "the device names the cache to the clips";
+
+    MusicDef theme;
+    theme.bpm = 120;
+    Track track;
+    track.instrument.voices.emplace_back();
+    track.notes.push_back(NoteEvent{0, 4, {60}, 1.0f});
+    track.steps = 16;
+    theme.tracks.push_back(track);
+    audio.Clips().Define("theme", theme);
+    audio.Clips().HoldRenders(true);
+    game.LoadSceneJson(R"({"format":1,"objects":[{"name":"Level","components":[
+        {"type":"AudioSource","clip":"theme","loop":true}]},{"name":"Hero","components":[
+        {"type":"AudioSource","clip":"jump"}]}]})");
+    AudioSource& music = game.Find<AudioSource>("Level");
+    music.Play();
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_FALSE(audio.Device().IsPlaying(music.Voice())) << "no chunk before the samples";
+    audio.Clips().HoldRenders(false);
+    audio.WaitForRenders();
+    game.Frame();
+    EXPECT_TRUE(audio.Device().IsPlaying(music.Voice())) << "made into a chunk on the main loop";
+    EXPECT_TRUE(music.IsPlaying());
+    const VoiceId voice = music.Voice();
+    music.Stop();
+    EXPECT_FALSE(audio.Device().IsPlaying(voice));
+
+    int stored = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(cache.Path())) {
+        stored += entry.path().extension() == ".pcm" ? 1 : 0;
+    }
+    EXPECT_EQ(stored, 1) << "the game's jump sound is stored; the theme made in code is not";
 }
