@@ -1,5 +1,5 @@
 #pragma once
-// A flyer's route requests. StartPath asks the agent's route service (its own when one was set, else
+// An object's route requests. StartPath asks the agent's route service (its own when one was set, else
 // the scene's) and returns at once; the result reaches the callback on a later frame, in the
 // path-finding delivery phase (right after the frame's physics steps, before the frame ticks), run
 // guarded like any callback. While a request waits, IsDone() is false and further requests are

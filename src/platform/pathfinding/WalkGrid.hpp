@@ -1,5 +1,5 @@
 #pragma once
-// Which cells of a rectangular grid a flyer may occupy. Cell (0, 0) is the lower-left one; x grows
+// Which cells of a rectangular grid an agent may occupy. Cell (0, 0) is the lower-left one; x grows
 // right, y up. Cells outside the grid read as blocked.
 #include <cstdint>
 #include <vector>

@@ -297,6 +297,14 @@ TEST_F(AgentOnLevel, FailingCallbackIsLoggedAndTheAgentIsDoneAfterwards) {
     EXPECT_TRUE(agent.IsDone());
 }
 
+TEST_F(AgentOnLevel, InactiveAgentStillGetsItsRoute) {
+    Received got;
+    ASSERT_TRUE(Agent().StartPath({1.5f, 1.5f, 0}, {2.5f, 1.5f, 0}, got.Sink()));
+    game.Object("Flyer").SetActive(false);
+    game.Frame();
+    EXPECT_EQ(got.results.size(), 1u) << "only destruction drops a delivery";
+}
+
 namespace {
 
 // How a flyer uses the agent: it keeps following its current route and replaces it only with a

@@ -94,3 +94,15 @@ TEST(PathGrid, ConvertsBetweenWorldPointsAndCells) {
     EXPECT_FALSE(grid.IsWalkable({4, 0})) << "outside the grid is blocked";
     EXPECT_TRUE(grid.IsWalkable({3, 1}));
 }
+
+TEST(PathGrid, LevelGeometryBoxesBlock) {
+    Harness game(SceneOf({Grid(), R"({"name":"Tiles","components":[{"type":"StaticGeometry","boxes":[)"
+                                  R"({"center":[1,0.5],"size":[2,1]},{"center":[8.5,3],"size":[1,2]}]}]})"}),
+                 Bare());
+    game.Frame();
+    auto& grid = game.Find<PathGrid>("Level");
+    EXPECT_EQ(Row(grid, 0), "##........");
+    EXPECT_EQ(Row(grid, 2), "........#.");
+    EXPECT_EQ(Row(grid, 3), "........#.");
+    EXPECT_EQ(grid.Cells().WalkableCount(), 56);
+}
