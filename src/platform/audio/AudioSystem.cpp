@@ -96,11 +96,12 @@ VoiceId AudioSystem::Start(const VoiceRequest& request) {
     live.gain = GainOf(live);
     start.gain = live.gain;
     if (device->NeedsSamples()) {
-        start.pcm = clips.TryPcm(request.clip, request.pitch, device->SampleRate());
-        if (!start.pcm && request.clip && !request.clip.IsMusic()) {
-            start.pcm = clips.Pcm(request.clip, request.pitch, device->SampleRate());
+        bool finished = true;
+        start.pcm = clips.TryPcm(request.clip, request.pitch, device->SampleRate(), &finished);
+        if (!finished && !request.clip.IsMusic()) {
+            start.pcm = clips.Pcm(request.clip, request.pitch, device->SampleRate()); // a short wait
         }
-        if (!start.pcm && request.clip.IsMusic()) {
+        if (!finished && request.clip.IsMusic()) {
             start.seconds = ClipLibrary::VariantSeconds(request.clip, request.pitch, device->SampleRate());
             const VoiceId id = start.id;
             if (start.seconds > 0) {
