@@ -17,6 +17,7 @@ struct AppPaths {
     std::string error; // set when the asset folder cannot be used
 
     std::filesystem::path ArtCache() const { return prefsDir / "art-cache"; }
+    std::filesystem::path SoundCache() const { return prefsDir / "sound-cache"; }
     std::filesystem::path WindowSettingsFile() const { return prefsDir / "settings.json"; }
     std::filesystem::path UserBindingsFile() const { return prefsDir / "input.json"; }
 };

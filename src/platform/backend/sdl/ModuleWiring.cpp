@@ -23,12 +23,12 @@ void DetachRenderDevice(Engine& engine) {
     }
 }
 
-bool AttachAudioDevice(Engine& engine, bool silent) {
+bool AttachAudioDevice(Engine& engine, bool silent, const std::filesystem::path& renderCache) {
     AudioModule* audio = engine.Module<AudioModule>();
     if (!audio) {
         return false;
     }
-    audio->SetDevice(MakeSdlAudioDevice(engine.Context(), silent));
+    audio->SetDevice(MakeSdlAudioDevice(engine.Context(), silent, renderCache));
     return true;
 }
 

@@ -2,6 +2,8 @@
 // Where the SDL devices meet the engine's modules: the render device goes to the render module,
 // the audio device to the audio module. Kept in one place so the app does not depend on how each
 // module takes its device.
+#include <filesystem>
+
 namespace platform {
 
 class Engine;
@@ -12,8 +14,8 @@ class RenderDevice;
 bool AttachRenderDevice(Engine& engine, RenderDevice& device);
 void DetachRenderDevice(Engine& engine);
 
-// Gives the audio module the SDL mixer device, or a silent one (headless, or no sound hardware).
-// False when the engine has no audio module.
-bool AttachAudioDevice(Engine& engine, bool silent);
+// Gives the audio module the SDL mixer device, or a silent one (headless, or no sound hardware),
+// keeping rendered clips in `renderCache` when one is given. False when the engine has no audio module.
+bool AttachAudioDevice(Engine& engine, bool silent, const std::filesystem::path& renderCache = {});
 
 } // namespace platform

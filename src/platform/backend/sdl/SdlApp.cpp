@@ -196,7 +196,7 @@ void App::StartSdl() {
     if (!AttachRenderDevice(*engine, *device)) {
         engineLog.Warning("the engine has no render module: frames are drawn blank");
     }
-    AttachAudioDevice(*engine, options.headless);
+    AttachAudioDevice(*engine, options.headless, paths.SoundCache());
 }
 
 float App::NextDelta() {
