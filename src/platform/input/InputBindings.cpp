@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.hpp"
 #include "platform/input/InputDataError.hpp"
+#include "platform/input/InputDataFile.hpp"
 
 #include <cmath>
 #include <fstream>
@@ -254,22 +255,7 @@ InputBindings InputBindings::FromJson(const json& doc) {
 }
 
 InputBindings InputBindings::LoadFile(const std::filesystem::path& file) {
-    const std::string name = file.filename().string();
-    std::ifstream in(file);
-    if (!in) {
-        throw InputDataError(name + ": cannot open " + file.string());
-    }
-    json doc;
-    try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        throw InputDataError(name + ": not valid JSON (" + e.what() + ")");
-    }
-    try {
-        return FromJson(doc);
-    } catch (const InputDataError& e) {
-        throw InputDataError(name + ": " + e.what());
-    }
+    return ReadInputDataFile(file, [](const json& doc) { return FromJson(doc); });
 }
 
 void InputBindings::Overlay(const json& doc) {

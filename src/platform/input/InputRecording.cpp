@@ -1,6 +1,7 @@
 #include "platform/input/InputRecording.hpp"
 
 #include "platform/input/InputDataError.hpp"
+#include "platform/input/InputDataFile.hpp"
 #include "platform/input/InputEventJson.hpp"
 
 #include <cmath>
@@ -145,22 +146,7 @@ void WriteRecording(const InputRecording& recording, const std::filesystem::path
 }
 
 InputRecording ReadRecording(const std::filesystem::path& file) {
-    const std::string name = file.filename().string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw InputDataError(name + ": cannot open " + file.string());
-    }
-    json doc;
-    try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        throw InputDataError(name + ": not valid JSON (" + e.what() + ")");
-    }
-    try {
-        return RecordingFromJson(doc);
-    } catch (const InputDataError& e) {
-        throw InputDataError(name + ": " + e.what());
-    }
+    return ReadInputDataFile(file, [](const json& doc) { return RecordingFromJson(doc); });
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 // on (Box2D's own ray cast skips them).
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
+#include "platform/physics/detail/B2Convert.hpp"
 #include "platform/physics/detail/WorldState.hpp"
 
 #include <cmath>
@@ -13,14 +14,9 @@ namespace platform {
 namespace {
 
 using detail::ColliderProxy;
+using detail::ToB2;
+using detail::ToVec;
 using detail::WorldState;
-
-b2Vec2 ToB2(Vec2 v) {
-    return b2Vec2(v.x, v.y);
-}
-Vec2 ToVec(b2Vec2 v) {
-    return Vec2(v.x, v.y);
-}
 
 struct Filter {
     LayerMask mask;

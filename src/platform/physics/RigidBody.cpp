@@ -3,6 +3,7 @@
 #include "platform/core/Register.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
+#include "platform/physics/detail/B2Convert.hpp"
 #include "platform/physics/detail/EnumNames.hpp"
 #include "platform/physics/detail/WorldState.hpp"
 
@@ -11,18 +12,6 @@ namespace platform {
 namespace {
 
 constexpr float kDegrees = 180.0f / b2_pi;
-
-b2BodyType ToB2(BodyType type) {
-    switch (type) {
-    case BodyType::Kinematic:
-        return b2_kinematicBody;
-    case BodyType::Static:
-        return b2_staticBody;
-    case BodyType::Dynamic:
-        break;
-    }
-    return b2_dynamicBody;
-}
 
 } // namespace
 
@@ -60,7 +49,7 @@ void RigidBody::SetBodyType(BodyType type) {
     }
     bodyType = type;
     if (proxy) {
-        world->State().ChangeType(*proxy, ToB2(type));
+        world->State().ChangeType(*proxy, detail::ToB2(type));
     }
 }
 

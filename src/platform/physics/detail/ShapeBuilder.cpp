@@ -1,6 +1,7 @@
 #include "platform/physics/detail/ShapeBuilder.hpp"
 
 #include "platform/physics/PolygonDecomposition.hpp"
+#include "platform/physics/detail/B2Convert.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,10 +9,6 @@
 namespace platform::detail {
 
 namespace {
-
-b2Vec2 ToB2(Vec2 v) {
-    return b2Vec2(v.x, v.y);
-}
 
 // The larger of the map's two axis scales (circles stay round).
 float RadiusScale(const Affine2& a) {

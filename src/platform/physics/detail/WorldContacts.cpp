@@ -5,6 +5,7 @@
 #include "platform/core/Scene.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/RigidBody.hpp"
+#include "platform/physics/detail/B2Convert.hpp"
 #include "platform/physics/detail/WorldState.hpp"
 
 #include <algorithm>
@@ -12,10 +13,6 @@
 namespace platform::detail {
 
 namespace {
-
-Vec2 ToVec(b2Vec2 v) {
-    return Vec2(v.x, v.y);
-}
 
 const char* PhaseName(ContactPhase phase, bool trigger) {
     switch (phase) {

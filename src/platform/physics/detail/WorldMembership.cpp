@@ -4,6 +4,7 @@
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/OneWayPlatform.hpp"
 #include "platform/physics/RigidBody.hpp"
+#include "platform/physics/detail/B2Convert.hpp"
 #include "platform/physics/detail/ShapeBuilder.hpp"
 #include "platform/physics/detail/WorldState.hpp"
 
@@ -13,18 +14,6 @@
 namespace platform::detail {
 
 namespace {
-
-b2BodyType ToB2(BodyType type) {
-    switch (type) {
-    case BodyType::Kinematic:
-        return b2_kinematicBody;
-    case BodyType::Static:
-        return b2_staticBody;
-    case BodyType::Dynamic:
-        break;
-    }
-    return b2_dynamicBody;
-}
 
 int Depth(const SceneObject& object) {
     int depth = 0;
