@@ -1,0 +1,81 @@
+// Assets by name: a data object is one shared instance for the run, its file's type is checked,
+// templates are found by resource name, and paths never leave the asset folder.
+#include "platform/core/Resources.hpp"
+
+#include "platform/core/LoadContext.hpp"
+#include "platform/core/Register.hpp"
+#include "support/Harness.hpp"
+#include "support/TempFiles.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using namespace platform::testing;
+
+namespace {
+
+struct Progress {
+    int available = 0;
+    std::string title;
+    std::vector<int> opened;
+};
+
+[[maybe_unused]] const bool registered =
+    RegisterRecord<Progress>("TestProgress", [](RecordBuilder<Progress>& r) {
+        r.Field("available", &Progress::available)
+            .Field("title", &Progress::title)
+            .Field("opened", &Progress::opened);
+    });
+
+class AssetFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteText(dir / "project.json", R"({"format":1})");
+        WriteText(dir / "data/Progress.json",
+                  R"({"type":"TestProgress","available":16,"title":"Cave","opened":[1,0]})");
+        WriteText(dir / "data/Wrong.json", R"({"type":"SomethingElse"})");
+        WriteText(dir / "data/Typo.json", R"({"type":"TestProgress","availabel":3})");
+        WriteText(dir / "templates/resources/Explosion1.json", R"({"name":"Explosion1"})");
+        HarnessOptions options;
+        options.assets = dir.Path();
+        game = std::make_unique<Harness>(options);
+    }
+    Resources& Assets() { return game->Context().Assets(); }
+
+    TempDir dir;
+    std::unique_ptr<Harness> game;
+};
+
+} // namespace
+
+TEST_F(AssetFolder, ADataObjectIsOneSharedInstanceForTheRun) {
+    auto first = Assets().LoadData<Progress>("Progress");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->available, 16);
+    EXPECT_EQ(first->title, "Cave");
+    EXPECT_EQ(first->opened, (std::vector<int>{1, 0}));
+    first->available = 3;
+    EXPECT_EQ(Assets().LoadData<Progress>("Progress"), first);
+    EXPECT_EQ(Assets().LoadData<Progress>("Progress")->available, 3);
+}
+
+TEST_F(AssetFolder, ADataFileOfAnotherTypeOrWithAnUnknownFieldIsRefused) {
+    EXPECT_THROW(Assets().LoadData<Progress>("Wrong"), LoadError);
+    try {
+        Assets().LoadData<Progress>("Typo");
+        FAIL() << "a misspelt field must be refused";
+    } catch (const LoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("availabel"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(Assets().LoadData<Progress>("Missing"), LoadError);
+}
+
+TEST_F(AssetFolder, TemplatesAreFoundByResourceNameAndPathsStayInside) {
+    auto boom = Assets().FindResource("Explosion1");
+    ASSERT_TRUE(boom);
+    EXPECT_EQ(boom, Assets().FindResource("Explosion1"));
+    EXPECT_FALSE(Assets().FindResource("NoSuchEffect"));
+    EXPECT_FALSE(Assets().FindResource("../project"));
+    EXPECT_THROW(Assets().ReadJson("../outside.json"), LoadError);
+    EXPECT_THROW(Assets().ReadJson("/etc/passwd"), LoadError);
+}
