@@ -17,14 +17,6 @@ using Lines = std::vector<std::string>;
 
 const std::string kGroundRecorder = R"({"type":"ContactRecorder","label":"ground"})";
 
-std::string BoxBody(const std::string& name, float x, float y, const std::string& body = "",
-                    const std::string& collider = "") {
-    return R"({"name":")" + name + R"(","position":[)" + std::to_string(x) + "," + std::to_string(y) +
-           R"(],"components":[{"type":"RigidBody")" + (body.empty() ? "" : "," + body) +
-           R"(},{"type":"BoxCollider")" + (collider.empty() ? "" : "," + collider) +
-           R"(},{"type":"ContactRecorder","label":")" + name + R"("}]})";
-}
-
 } // namespace
 
 TEST(Contacts, RestingPairEntersOnceThenStaysEveryStepOnBothSides) {
@@ -110,9 +102,9 @@ TEST(Contacts, LeavingTheSimulationSendsExitsAtOnceToActiveSides) {
          [](Harness& g) { g.Object("Box").SetActive(false); },
          {"ground:collision-exit:Box"},
          [](Harness& g) { g.Object("/Box").SetActive(true); }},
-        {"object destroyed",
+        {"object destroyed (active until the end of the frame)",
          [](Harness& g) { g.GetScene().Destroy(g.Object("Box")); },
-         {"ground:collision-exit:Box"},
+         {"ground:collision-exit:Box", "Box:collision-exit:Ground"},
          {}},
         {"ground collider disabled",
          [](Harness& g) { g.Find<BoxCollider>("Ground").SetEnabled(false); },
@@ -249,7 +241,7 @@ TEST(Contacts, PairsNeedADynamicBody) {
     EXPECT_TRUE(Contacts(game).empty()) << "kinematic against static makes no pair (Box2D's rule)";
 }
 
-TEST(Contacts, EventsOfAPairEndedByAnEarlierCallbackAreSkipped) {
+TEST(Contacts, PairOfAColliderDestroyedByAnEarlierCallbackStillArrivesThenEnds) {
     Harness game(SceneOf({Ground(kGroundRecorder), BoxBody("BoxA", -3, 0.5f), BoxBody("BoxB", 3, 0.5f)}),
                  Bare());
     auto& ground = game.Find<ContactRecorder>("Ground");
@@ -258,8 +250,10 @@ TEST(Contacts, EventsOfAPairEndedByAnEarlierCallbackAreSkipped) {
             game.GetScene().Destroy(game.Object("BoxB"));
         }
     };
-    EXPECT_EQ(StepContacts(game), (Lines{"ground:collision-enter:BoxA", "BoxA:collision-enter:Ground"}))
-        << "BoxB left before its enter was sent, so it gets neither enter nor exit";
+    EXPECT_EQ(StepContacts(game), (Lines{"ground:collision-enter:BoxA", "BoxA:collision-enter:Ground",
+                                         "ground:collision-enter:BoxB", "BoxB:collision-enter:Ground",
+                                         "ground:collision-exit:BoxB", "BoxB:collision-exit:Ground"}))
+        << "BoxB touched the ground this step: both sides hear it, then its exits";
     ground.react = nullptr;
     EXPECT_EQ(StepContacts(game), (Lines{"ground:collision-stay:BoxA", "BoxA:collision-stay:Ground"}));
 }
@@ -274,7 +268,7 @@ TEST(Contacts, CallbacksMayChangeTheWorldWhileContactsAreSent) {
     const Case cases[] = {
         {"destroys itself",
          [](Harness& g, ContactRecorder& box) { g.GetScene().Destroy(box.Object()); },
-         {"ground:collision-exit:Box"},
+         {"ground:collision-exit:Box", "Box:collision-exit:Ground"},
          {}},
         {"deactivates itself",
          [](Harness&, ContactRecorder& box) { box.Object().SetActive(false); },

@@ -65,4 +65,12 @@ std::string Ground(const std::string& extraComponents, float width) {
            std::to_string(width) + R"(,1]})" + (extraComponents.empty() ? "" : "," + extraComponents) + "]}";
 }
 
+std::string BoxBody(const std::string& name, float x, float y, const std::string& body,
+                    const std::string& collider) {
+    return R"({"name":")" + name + R"(","position":[)" + std::to_string(x) + "," + std::to_string(y) +
+           R"(],"components":[{"type":"RigidBody")" + (body.empty() ? "" : "," + body) +
+           R"(},{"type":"BoxCollider")" + (collider.empty() ? "" : "," + collider) +
+           R"(},{"type":"ContactRecorder","label":")" + name + R"("}]})";
+}
+
 } // namespace platform::testing

@@ -58,5 +58,8 @@ HarnessOptions Bare();
 
 // Snippets: a static ground box whose top is at y = 0, and a unit box body resting on it.
 std::string Ground(const std::string& extraComponents = "", float width = 40);
+// A unit box body at (x, y) with a recorder labelled by its name; `body` and `collider` add fields.
+std::string BoxBody(const std::string& name, float x, float y, const std::string& body = "",
+                    const std::string& collider = "");
 
 } // namespace platform::testing

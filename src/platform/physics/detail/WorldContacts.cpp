@@ -1,7 +1,9 @@
 // Contacts are worked out from the touching pairs after each step, not taken from Box2D's begin and end
 // events: type toggles, rebuilt fixtures and re-enabled colliders all recreate Box2D contacts, which
 // would otherwise read as an exit and an enter. Pairs are keyed by our collider ids, one record per
-// pair however many fixtures touch, and dispatched in the order they started touching.
+// pair however many fixtures touch, and dispatched in the order they started touching. A collider that
+// leaves inside a contact callback (destroyed, deactivated, disabled) takes nothing from that step:
+// its pairs still reach every side active when its turn comes, and their exits follow, once, after.
 #include "platform/core/Scene.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/RigidBody.hpp"
@@ -26,8 +28,10 @@ const char* PhaseName(ContactPhase phase, bool trigger) {
     return trigger ? "trigger exit" : "collision exit";
 }
 
+// An object destroyed stays active until the end-of-frame purge: it still hears the contacts of the
+// step it was destroyed in, and its own exits.
 bool Receives(const SceneObject& object) {
-    return object.ActiveInHierarchy() && !object.IsDestroyed();
+    return object.ActiveInHierarchy();
 }
 
 } // namespace
@@ -126,16 +130,18 @@ void WorldState::DispatchPairs() {
     const std::size_t count = pairs.size();
     for (std::size_t i = 0; i < count; ++i) {
         PairRecord& pair = pairs[i];
-        if (!pair.alive) {
+        if (pair.state == PairState::Over) {
             continue;
         }
         if (pair.seenStep != stepCount) {
-            pair.alive = false;
-            needsCompact = true;
-            Deliver(pair, ContactPhase::Exit, pair.trigger, true, false);
-            Deliver(pair, ContactPhase::Exit, pair.trigger, false, false);
-            continue;
+            if (pair.state == PairState::Touching) {
+                pair.state = PairState::Over;
+                needsCompact = true;
+                DeliverBoth(pair, ContactPhase::Exit);
+            }
+            continue; // a leaving pair's exits are sent below
         }
+        // A pair whose collider has left in an earlier callback still gets this step's callbacks.
         ContactPhase phase = ContactPhase::Stay;
         if (pair.fresh) {
             pair.fresh = false;
@@ -143,29 +149,32 @@ void WorldState::DispatchPairs() {
         } else if (pair.changedKind) {
             // A collider became a trigger (or stopped being one) while touching.
             pair.changedKind = false;
-            Deliver(pair, ContactPhase::Exit, pair.trigger, true, true);
-            Deliver(pair, ContactPhase::Exit, pair.trigger, false, true);
+            DeliverBoth(pair, ContactPhase::Exit);
             pair.trigger = !pair.trigger;
             phase = ContactPhase::Enter;
         }
-        Deliver(pair, phase, pair.trigger, true, true);
-        Deliver(pair, phase, pair.trigger, false, true);
+        DeliverBoth(pair, phase);
     }
+    SendLeavingExits();
     --dispatchDepth;
     if (dispatchDepth == 0 && needsCompact) {
         Compact();
     }
 }
 
-void WorldState::EndPairsOf(const Collider& collider, std::vector<PairRecord>& ended) {
+void WorldState::EndPairsOf(const Collider& collider, bool withExits) {
+    const bool announce = withExits && !TearingDown();
     for (PairRecord& pair : pairs) {
-        if (pair.alive && (pair.a == &collider || pair.b == &collider)) {
-            pair.alive = false;
-            needsCompact = true;
-            if (!pair.fresh) {
-                ended.push_back(pair);
-            }
+        if (pair.state == PairState::Over || (pair.a != &collider && pair.b != &collider)) {
+            continue;
         }
+        if (!announce) {
+            pair.state = PairState::Over;
+        } else if (pair.state == PairState::Touching) {
+            pair.state = PairState::Leaving;
+            exitsDue = true;
+        }
+        needsCompact = true;
     }
     if (const ColliderProxy* proxy = collider.proxy) {
         std::erase_if(passing, [&](std::uint64_t key) {
@@ -175,27 +184,51 @@ void WorldState::EndPairsOf(const Collider& collider, std::vector<PairRecord>& e
     }
 }
 
-void WorldState::DeliverExits(const std::vector<PairRecord>& ended) {
-    if (ended.empty() || TearingDown()) {
+void WorldState::SendDueExits() {
+    if (dispatchDepth > 0 || !exitsDue) {
         return;
     }
     ++dispatchDepth;
-    for (const PairRecord& pair : ended) {
-        Deliver(pair, ContactPhase::Exit, pair.trigger, true, false);
-        Deliver(pair, ContactPhase::Exit, pair.trigger, false, false);
-    }
+    SendLeavingExits();
     --dispatchDepth;
-    if (dispatchDepth == 0 && needsCompact) {
+    if (needsCompact) {
         Compact();
     }
 }
 
-void WorldState::Deliver(const PairRecord& pair, ContactPhase phase, bool trigger, bool sideA,
-                         bool requireAlive) {
+void WorldState::SendLeavingExits() {
+    // In pair order; an exit callback may make more pairs leave, those go out in a further pass.
+    while (exitsDue) {
+        exitsDue = false;
+        for (PairRecord& pair : pairs) {
+            if (pair.state == PairState::Leaving) {
+                pair.state = PairState::Over;
+                DeliverBoth(pair, ContactPhase::Exit);
+            }
+        }
+    }
+}
+
+void WorldState::DeliverBoth(PairRecord& pair, ContactPhase phase) {
+    Deliver(pair, phase, true);
+    Deliver(pair, phase, false);
+}
+
+void WorldState::Deliver(PairRecord& pair, ContactPhase phase, bool sideA) {
     Collider& self = sideA ? *pair.a : *pair.b;
     Collider& other = sideA ? *pair.b : *pair.a;
     RigidBody* selfBody = sideA ? pair.bodyA : pair.bodyB;
     RigidBody* otherBody = sideA ? pair.bodyB : pair.bodyA;
+    bool& heard = sideA ? pair.heardA : pair.heardB;
+    if (phase == ContactPhase::Enter) {
+        heard = Receives(self.Object());
+    } else if (phase == ContactPhase::Exit) {
+        if (!heard) {
+            return; // never told of the contact (inactive when its enter went out)
+        }
+        heard = false;
+    }
+    const bool trigger = pair.trigger;
 
     Collision hit;
     if (!trigger) {
@@ -223,9 +256,6 @@ void WorldState::Deliver(const PairRecord& pair, ContactPhase phase, bool trigge
         // Index loop: a callback may add components; those added now wait for the next contact.
         const std::size_t count = object->Components().size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (requireAlive && !pair.alive) {
-                return; // a callback ended the pair; its exit has been sent
-            }
             if (!Receives(*object)) {
                 break;
             }
@@ -262,7 +292,7 @@ void WorldState::Deliver(const PairRecord& pair, ContactPhase phase, bool trigge
 }
 
 void WorldState::Compact() {
-    std::erase_if(pairs, [](const PairRecord& p) { return !p.alive; });
+    std::erase_if(pairs, [](const PairRecord& p) { return p.state == PairState::Over; });
     pairIndex.clear();
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         pairIndex.emplace(pairs[i].key, static_cast<std::uint32_t>(i));

@@ -132,10 +132,9 @@ void WorldState::LeaveBody(RigidBody& rb) {
     if (!proxy) {
         return;
     }
-    std::vector<PairRecord> ended;
     const std::vector<ColliderProxy*> members = proxy->colliders;
     for (ColliderProxy* member : members) {
-        EndPairsOf(*member->collider, ended);
+        EndPairsOf(*member->collider, true);
         RemoveProxy(*member);
     }
     // Handed back if the body returns.
@@ -143,7 +142,7 @@ void WorldState::LeaveBody(RigidBody& rb) {
     rb.velocity = Vec2(v.x, v.y);
     rb.angularVelocity = proxy->body->GetAngularVelocity() * 180.0f / b2_pi;
     RemoveBodyProxy(*proxy);
-    DeliverExits(ended);
+    SendDueExits();
 }
 
 void WorldState::EnterCollider(Collider& c) {
@@ -175,23 +174,21 @@ void WorldState::LeaveCollider(Collider& c) {
     if (!c.proxy) {
         return;
     }
-    std::vector<PairRecord> ended;
-    EndPairsOf(c, ended);
+    EndPairsOf(c, true);
     BodyProxy* body = c.proxy->body;
     const bool ownBody = body && body->staticOwner == &c;
     RemoveProxy(*c.proxy);
     if (body && !ownBody) {
         ApplyMass(*body);
     }
-    DeliverExits(ended);
+    SendDueExits();
 }
 
 void WorldState::ForgetCollider(Collider& c) {
     if (!c.proxy) {
         return;
     }
-    std::vector<PairRecord> ended;
-    EndPairsOf(c, ended);
+    EndPairsOf(c, false);
     RemoveProxy(*c.proxy);
 }
 
@@ -200,10 +197,9 @@ void WorldState::ForgetBody(RigidBody& rb) {
     if (!proxy) {
         return;
     }
-    std::vector<PairRecord> ended;
     const std::vector<ColliderProxy*> members = proxy->colliders;
     for (ColliderProxy* member : members) {
-        EndPairsOf(*member->collider, ended);
+        EndPairsOf(*member->collider, false);
         RemoveProxy(*member);
     }
     RemoveBodyProxy(*proxy);

@@ -78,6 +78,10 @@ struct ColliderProxy {
     bool refused = false;
 };
 
+// Where a pair stands. A pair whose collider leaves while a step's contacts are being sent keeps
+// getting that step's callbacks, and its exits go out once they are all sent.
+enum class PairState : std::uint8_t { Touching, Leaving, Over };
+
 // A touching pair of our colliders (ids a < b), kept while it touches.
 struct PairRecord {
     std::uint64_t key = 0;
@@ -89,8 +93,11 @@ struct PairRecord {
     std::uint32_t idA = 0;
     std::uint32_t idB = 0;
     bool trigger = false;
-    bool alive = true;
+    PairState state = PairState::Touching;
     bool fresh = true; // entered this step
+    // Each side was told of the enter: only then does it hear the exit.
+    bool heardA = false;
+    bool heardB = false;
     bool changedKind = false;
     std::uint64_t seenStep = 0;
     // This step's contact, taken before anything can change the world.
@@ -115,7 +122,8 @@ public:
     const b2World& World() const { return world; }
     Scene& GetScene() const { return scene; }
 
-    // Membership (Enter/Leave run at once; exits are delivered before Leave returns).
+    // Membership (Enter/Leave run at once). A Leave's exits are sent before it returns, or, inside a
+    // contact callback, once the contacts being sent are all out.
     BodyProxy* EnsureBody(RigidBody& body);
     void EnterBody(RigidBody& body);
     void LeaveBody(RigidBody& body);
@@ -170,9 +178,13 @@ private:
     // Contacts.
     void CollectPairs();
     void DispatchPairs();
-    void EndPairsOf(const Collider& collider, std::vector<PairRecord>& ended);
-    void DeliverExits(const std::vector<PairRecord>& ended);
-    void Deliver(const PairRecord& pair, ContactPhase phase, bool trigger, bool sideA, bool requireAlive);
+    // The collider's pairs end: with exits due (leaving) or silently (the collider is going away).
+    void EndPairsOf(const Collider& collider, bool withExits);
+    // Sends the exits due, unless contacts are being sent already (those send them when done).
+    void SendDueExits();
+    void SendLeavingExits();
+    void DeliverBoth(PairRecord& pair, ContactPhase phase);
+    void Deliver(PairRecord& pair, ContactPhase phase, bool sideA);
     void Snapshot(PairRecord& pair, b2Contact& contact, const ColliderProxy& first) const;
     void Compact();
 
@@ -202,6 +214,7 @@ private:
     std::uint64_t stepCount = 0;
     int dispatchDepth = 0;
     bool needsCompact = false;
+    bool exitsDue = false; // some pair is Leaving
 
     // Scratch, kept to reuse its storage.
     std::vector<float> keyScratch;
