@@ -6,11 +6,14 @@
 #include "platform/core/Component.hpp"
 #include "platform/core/LayerMask.hpp"
 #include "platform/core/Ref.hpp"
+#include "platform/core/Routine.hpp"
 
 namespace platform {
 class Animator;
 class AudioSource;
+class Collider;
 class RigidBody;
+struct Collision;
 } // namespace platform
 
 namespace ellor {
@@ -35,6 +38,25 @@ public:
     platform::LayerMask whatIsGround = platform::LayerMask::Nothing();
     int extraJumps = 0;
     int extraJumpsValue = 0;
+
+    void OnCreated() override;
+    void OnFirstTick() override;
+    void OnPhysicsTick() override;
+    void OnFrameTick() override;
+    void OnCollisionEnter(const platform::Collision& hit) override;
+    void OnCollisionExit(const platform::Collision& hit) override;
+    void OnTriggerEnter(platform::Collider& other) override;
+    void OnTriggerExit(platform::Collider& other) override;
+
+private:
+    // Set by a jump: the next ground test runs before the body has moved and would still find the
+    // ground it is leaving, refilling the jumps just spent.
+    bool _leavingGround = false;
+
+    void SetGravity(float scale);
+    platform::Routine ReactivatePlatformAfter(float seconds);
+    platform::Routine MushroomBounceAfter(float seconds);
+    platform::Routine RecoverFromPoisonAfter(float seconds);
 };
 
 } // namespace ellor

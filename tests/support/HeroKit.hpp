@@ -1,0 +1,64 @@
+#pragma once
+// Helpers for game tests that put the hero (or parts of it) in a small scene: a test animation
+// controller that only holds the hero's parameters, stand-ins for the hero's hit effects, and
+// counters for what a player would see or hear.
+#include "support/Harness.hpp"
+
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace platform {
+class AudioSource;
+}
+
+namespace platform::testing {
+
+// Gives the animator on the object a controller with the hero's parameters ("Walk", "Jump",
+// "Idle", "Shoot", "Death", "Ress") and one state without transitions, so a trigger stays set
+// until the test resets it.
+void GiveHeroParameters(Harness& game, std::string_view objectPath);
+
+// Registers plain stand-ins for the hit effects the hero's health loads by resource name
+// ("PlayerDamage", "PlayerPoisonDamage"). Call before the scene is loaded.
+void AddHeroEffects(Harness& game);
+
+// Active objects of that name in the scene.
+int CountObjects(const Harness& game, std::string_view name);
+
+// How many times the source was told to play.
+int Plays(Harness& game, AudioSource& source);
+// How many times the source was muted (on = true) or unmuted (on = false).
+int Mutes(Harness& game, AudioSource& source, bool on);
+int Stops(Harness& game, AudioSource& source);
+
+// A JSON scene of the given objects: {"format":1,"objects":[a, b, ...]}.
+std::string SceneWith(std::initializer_list<nlohmann::json> objects);
+
+// Level pieces. A box whose top edge is at `top`, centred on x: static ground on layer "Ground",
+// with an optional tag.
+nlohmann::json GroundBox(std::string name, float x, float top, float width, std::string tag = "Untagged");
+// The level's pass-through ledges, one ledge whose top is at `top` (layer "PassPlatform").
+nlohmann::json PassPlatforms(float x, float top, float width);
+// A trigger zone (water, a pool floor, a poison shot...) centred at (x, y).
+nlohmann::json Zone(std::string name, std::string tag, std::string layer, float x, float y, float width,
+                    float height);
+
+// The hero "Ellor" with its body (feet at its origin), an animator, the keyboard mover with the
+// level values (speed 4, jumpForce 11, mushroomJumpForce 18, two extra jumps, ground test at the
+// child "GroundCheck" on "Ground" and "PassPlatform", `_platform` = "/PassPlatforms") and the jump
+// sound at "Audio/Jump". `keyboard` overrides or adds KeyBoardController fields; `components` are
+// added to the root and `audio` to the "Audio" child (as extra sources on their own children).
+struct HeroParts {
+    float x = 0;
+    float y = 0;
+    nlohmann::json keyboard = nlohmann::json::object();
+    nlohmann::json components = nlohmann::json::array();
+    nlohmann::json audio = nlohmann::json::array(); // child objects of "Audio"
+};
+nlohmann::json Hero(const HeroParts& parts = {});
+// An object under "Audio" with one source of that clip.
+nlohmann::json Sound(std::string name, std::string clip);
+
+} // namespace platform::testing
