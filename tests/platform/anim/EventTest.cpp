@@ -1,5 +1,6 @@
 // Animation events: order, long updates, loops and the start of a state.
 #include "RecordingSink.hpp"
+#include "support/CaseName.hpp"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopCase{"LandingExactlyOnTheEvent", true, {0.25f, 0.25f, 0.2f}, 1},
                       LoopCase{"NotLoopingFiresOnce", false, {0.3f, 1.0f, 1.0f}, 1},
                       LoopCase{"NotLoopingLongUpdate", false, {5.0f}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    platform::testing::NameOfCase{});
 
 TEST(AnimatorEvents, AtZeroFiresWhenTheStateStartsEvenWithoutTimePassing) {
     AnimatorRuntime animator(Controller(R"({"format": 1,

@@ -1,5 +1,6 @@
 // The animation file loader: what it accepts and how it names what it refuses.
 #include "RecordingSink.hpp"
+#include "support/CaseName.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadField{"NegativeExitTime", "/transitions/0/exitTime", -0.5, "transitions[0].exitTime"},
         BadField{"TwoLayers", "/layers", json::parse(R"([{"states": []}, {"states": []}])"),
                  "layers: exactly one layer"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    platform::testing::NameOfCase{});
 
 TEST(AnimatorLoader, ReportsEveryFaultOfAFileNotJustTheFirst) {
     auto data = ValidFile();

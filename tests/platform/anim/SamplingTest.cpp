@@ -1,5 +1,6 @@
 // Track sampling: interpolation modes, stepped tracks and the exact values a clip ends on.
 #include "RecordingSink.hpp"
+#include "support/CaseName.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SampleFloatTrack,
                                            SampleCase{"SmoothMidpoint", Ease::Smooth, 0.5f, 5.0f},
                                            SampleCase{"BeforeTheFirstKey", Ease::Linear, -1.0f, 0.0f},
                                            SampleCase{"AfterTheLastKey", Ease::Linear, 9.0f, 4.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         platform::testing::NameOfCase{});
 
 TEST(SampleFloatTrack, KeyTimesGiveTheKeyValuesExactly) {
     for (const Ease ease : {Ease::Linear, Ease::Smooth}) {
@@ -92,7 +93,8 @@ TEST_P(ClipEndValue, IsHeldExactly) {
     EXPECT_EQ(sink.floats.at("Bar|Slider.value"), 0.9f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Eases, ClipEndValue, ::testing::Values("linear", "smooth", "step"));
+INSTANTIATE_TEST_SUITE_P(Eases, ClipEndValue, ::testing::Values("linear", "smooth", "step"),
+                         [](const auto& info) { return platform::testing::CaseName(info.param); });
 
 TEST(AnimatorValues, BoolAndSpriteTracksStepWhileFloatTracksInterpolate) {
     AnimatorRuntime animator(Controller(R"({"format": 1,

@@ -1,5 +1,6 @@
 // Conditions, exit times and how many transitions an update may take.
 #include "RecordingSink.hpp"
+#include "support/CaseName.hpp"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                           a.SetInt("i", 5);
                       },
                       true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    platform::testing::NameOfCase{});
 
 // One state with a clip of length 1 leaving at an exit time; updates of 0.25 s.
 struct ExitTimeCase {
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnimatorExitTime,
                                            ExitTimeCase{"AfterTwoLoops", true, 2.0f, 8},
                                            ExitTimeCase{"PastEndOfHeldClip", false, 1.5f, 6},
                                            ExitTimeCase{"ZeroLeavesAtOnce", false, 0.0f, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         platform::testing::NameOfCase{});
 
 TEST(AnimatorExitTime, BelowOneOnALoopIsOfferedOncePerLoop) {
     AnimatorRuntime animator(Controller(R"({"format": 1,

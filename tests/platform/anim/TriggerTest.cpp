@@ -1,5 +1,6 @@
 // Trigger latching and the rule that a trigger leading into the playing state is used up.
 #include "RecordingSink.hpp"
+#include "support/CaseName.hpp"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +46,15 @@ TEST(AnimatorTriggers, PerTickJumpAndIdleNeverBounceTheJumperBackIntoTheAir) {
 }
 
 // Two ways of leading into the same state: from any state, and from another state only.
-class TriggerIntoPlayingState : public ::testing::TestWithParam<const char*> {};
+struct GraphCase {
+    const char* name;
+    const char* controller;
+};
+
+class TriggerIntoPlayingState : public ::testing::TestWithParam<GraphCase> {};
 
 TEST_P(TriggerIntoPlayingState, IsUsedUpWithoutRestartingIt) {
-    AnimatorRuntime animator(Controller(GetParam()));
+    AnimatorRuntime animator(Controller(GetParam().controller));
     RecordingSink sink;
     animator.Update(kFrame, sink);
     animator.SetTrigger("Attack");
@@ -67,18 +73,18 @@ TEST_P(TriggerIntoPlayingState, IsUsedUpWithoutRestartingIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Graphs, TriggerIntoPlayingState,
-                         ::testing::Values(
-                             R"({"format": 1,
+                         ::testing::Values(GraphCase{"FromAnyState", R"({"format": 1,
         "clips": [{"name": "swing", "length": 1, "loop": true}],
         "parameters": [{"name": "Attack", "type": "trigger"}],
         "states": [{"name": "Idle"}, {"name": "Attack", "clip": "swing"}],
-        "anyStateTransitions": [{"to": "Attack", "conditions": [{"param": "Attack", "op": "if"}]}]})",
-                             R"({"format": 1,
+        "anyStateTransitions": [{"to": "Attack", "conditions": [{"param": "Attack", "op": "if"}]}]})"},
+                                           GraphCase{"FromIdleOnly", R"({"format": 1,
         "clips": [{"name": "swing", "length": 1, "loop": true}],
         "parameters": [{"name": "Attack", "type": "trigger"}, {"name": "calm", "type": "bool"}],
         "states": [{"name": "Idle"}, {"name": "Attack", "clip": "swing"}],
         "transitions": [{"from": "Idle", "to": "Attack", "conditions": [{"param": "Attack", "op": "if"}]},
-                        {"from": "Attack", "to": "Idle", "conditions": [{"param": "calm", "op": "if"}]}]})"));
+                        {"from": "Attack", "to": "Idle", "conditions": [{"param": "calm", "op": "if"}]}]})"}),
+                         platform::testing::NameOfCase{});
 
 // Idle -> Attack on "attack"; Attack leaves only at its end; "death" leads into Death.
 constexpr const char* kDeathWhileAttacking = R"({"format": 1,

@@ -1,4 +1,5 @@
 #include "InputTestSupport.hpp"
+#include "support/CaseName.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,11 @@ TEST_P(AxisRamp, MovesTowardsThePressedSideAtSensitivityPerSecond) {
 
 INSTANTIATE_TEST_SUITE_P(Frames, AxisRamp,
                          ::testing::Values(RampCase{1, 0.05f}, RampCase{2, 0.1f}, RampCase{10, 0.5f},
-                                           RampCase{19, 0.95f}, RampCase{20, 1.0f}, RampCase{30, 1.0f}));
+                                           RampCase{19, 0.95f}, RampCase{20, 1.0f}, RampCase{30, 1.0f}),
+                         [](const auto& info) {
+                             return "After" + std::to_string(info.param.frames) +
+                                    (info.param.frames == 1 ? "Frame" : "Frames");
+                         });
 
 TEST(Axis, FirstFrameValueFollowsTheFrameTime) {
     InputState input(TestBindings());
@@ -80,6 +85,7 @@ TEST(Axis, BothSidesHeldReadsZeroAndDecays) {
 }
 
 struct ReversalCase {
+    const char* name;
     bool snap;
     float afterOneFrame;
 };
@@ -98,7 +104,9 @@ TEST_P(AxisReversal, PressingTheOtherSide) {
 
 // Snap jumps to 0 and moves on from there; without it the value has to travel back.
 INSTANTIATE_TEST_SUITE_P(Snap, AxisReversal,
-                         ::testing::Values(ReversalCase{true, -0.05f}, ReversalCase{false, 0.45f}));
+                         ::testing::Values(ReversalCase{"Snapping", true, -0.05f},
+                                           ReversalCase{"Travelling", false, 0.45f}),
+                         platform::testing::NameOfCase{});
 
 TEST(Axis, ValuesInsideTheDeadZoneReadZero) {
     InputState input = WithSmoothing(3, 3, true, 0.08f);
@@ -118,6 +126,7 @@ TEST(Axis, PadDPadButtonsActLikeKeys) {
 }
 
 struct StickCase {
+    const char* name;
     const char* axis;
     GamepadAxis padAxis;
     float value;
@@ -135,15 +144,17 @@ TEST_P(AxisStick, ReadsTheStickDirectly) {
     EXPECT_NEAR(input.GetAxisRaw(c.axis), c.expected, kTolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, AxisStick,
-                         ::testing::Values(StickCase{"Horizontal", GamepadAxis::LeftX, 0.15f, 0.0f},
-                                           StickCase{"Horizontal", GamepadAxis::LeftX, -0.2f, 0.0f},
-                                           StickCase{"Horizontal", GamepadAxis::LeftX, 0.6f, 0.5f},
-                                           StickCase{"Horizontal", GamepadAxis::LeftX, -1.0f, -1.0f},
-                                           StickCase{"Horizontal", GamepadAxis::LeftX, 3.0f, 1.0f},
-                                           StickCase{"Horizontal", GamepadAxis::LeftY, 0.9f, 0.0f},
-                                           StickCase{"Vertical", GamepadAxis::LeftY, 1.0f, -1.0f},
-                                           StickCase{"Vertical", GamepadAxis::LeftY, -0.6f, 0.5f}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, AxisStick,
+    ::testing::Values(StickCase{"InsideTheDeadZone", "Horizontal", GamepadAxis::LeftX, 0.15f, 0.0f},
+                      StickCase{"AtTheDeadZoneEdge", "Horizontal", GamepadAxis::LeftX, -0.2f, 0.0f},
+                      StickCase{"RescaledFromTheEdge", "Horizontal", GamepadAxis::LeftX, 0.6f, 0.5f},
+                      StickCase{"FullLeft", "Horizontal", GamepadAxis::LeftX, -1.0f, -1.0f},
+                      StickCase{"BeyondFullIsClamped", "Horizontal", GamepadAxis::LeftX, 3.0f, 1.0f},
+                      StickCase{"OtherStickAxisIgnored", "Horizontal", GamepadAxis::LeftY, 0.9f, 0.0f},
+                      StickCase{"VerticalDownIsNegative", "Vertical", GamepadAxis::LeftY, 1.0f, -1.0f},
+                      StickCase{"VerticalUpIsPositive", "Vertical", GamepadAxis::LeftY, -0.6f, 0.5f}),
+    platform::testing::NameOfCase{});
 
 TEST(Axis, StrongerOfStickAndKeysWins) {
     InputState input(TestBindings());

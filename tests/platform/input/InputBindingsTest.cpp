@@ -1,5 +1,6 @@
 #include "InputTestSupport.hpp"
 #include "platform/input/InputDataError.hpp"
+#include "support/CaseName.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "virtualKeys.S.padAxes[0].axis: missing"},
         ErrorCase{"MenuActionNotObject", R"({"version": 1, "menuActions": {"Submit": ["Enter"]}})",
                   "menuActions.Submit: expected an object"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    platform::testing::NameOfCase{});
 
 TEST(BindingsFile, ErrorsNameTheFile) {
     const auto dir = std::filesystem::temp_directory_path() / "ellor-input-bindings-test";

@@ -1,6 +1,7 @@
 #include "InputTestSupport.hpp"
 #include "platform/input/InputDataError.hpp"
 #include "platform/input/InputReplay.hpp"
+#include "support/CaseName.hpp"
 
 #include <bit>
 #include <cstdint>
@@ -163,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "frames[0].events[0].y: missing"},
         ReadErrorCase{"LoadIdNotInt", R"({"frames": [{"dt": 0.1, "readyLoads": [1.5]}]})",
                       "frames[0].readyLoads[0]: expected a whole number"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    platform::testing::NameOfCase{});
 
 TEST(Replay, RecorderAndReplayerHandBackTheSameFrames) {
     InputRecorder recorder(42, "en-US", "{}");

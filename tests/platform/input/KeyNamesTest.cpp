@@ -1,5 +1,6 @@
 #include "platform/input/Gamepad.hpp"
 #include "platform/input/Key.hpp"
+#include "support/CaseName.hpp"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -37,7 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Keypad1", Key::Keypad1}, NameCase{"[enter]", Key::KeypadEnter},
         NameCase{"LeftShift", Key::LeftShift}, NameCase{"Left Shift", Key::LeftShift},
         NameCase{"left ctrl", Key::LeftControl}, NameCase{"right control", Key::RightControl},
-        NameCase{"page down", Key::PageDown}, NameCase{"/", Key::Slash}, NameCase{"\\", Key::Backslash}));
+        NameCase{"page down", Key::PageDown}, NameCase{"/", Key::Slash}, NameCase{"\\", Key::Backslash}),
+    [](const ::testing::TestParamInfo<NameCase>& info) {
+        const std::string text = platform::testing::CaseName(info.param.name);
+        return std::string(KeyName(info.param.key)) + "_from_" + (text.empty() ? "symbol" : text);
+    });
 
 TEST(KeyNames, EveryKeyReadsBackFromBothOfItsNames) {
     std::set<std::string> names;

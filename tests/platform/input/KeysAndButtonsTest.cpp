@@ -1,5 +1,6 @@
 #include "InputTestSupport.hpp"
 #include "platform/base/Log.hpp"
+#include "support/CaseName.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -189,11 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, AnyKeyDownFrom,
                                            AnyCase{"mouse", MouseButtonDownEvent{1, {5, 5}}},
                                            AnyCase{"pad button", PadButtonDownEvent{0, GamepadButton::Start}},
                                            AnyCase{"finger", PointerDownEvent{0, {100, 200}}}),
-                         [](const auto& info) {
-                             std::string name = info.param.device;
-                             std::erase(name, ' ');
-                             return name;
-                         });
+                         [](const auto& info) { return platform::testing::CaseName(info.param.device); });
 
 TEST(AnyKeyDown, MovesAndReleasesAreNotPresses) {
     InputState input(TestBindings());

@@ -1,6 +1,7 @@
 #include "platform/maps/GridMerge.hpp"
 
 #include "platform/base/Random.hpp"
+#include "support/CaseName.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -57,7 +58,7 @@ struct MergeCase {
 constexpr int X = 'X';
 constexpr int S = 'S';
 
-class GridMergeCases : public testing::TestWithParam<MergeCase> {};
+class GridMergeCases : public ::testing::TestWithParam<MergeCase> {};
 
 TEST_P(GridMergeCases, GivesTheExpectedRectangles) {
     const MergeCase& c = GetParam();
@@ -88,14 +89,8 @@ const MergeCase kCases[] = {
     {"run shifted by one", {{"XX.", ".XX"}}, {{0, 0, 2, 1, X}, {1, 1, 2, 1, X}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, GridMergeCases, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<MergeCase>& info) {
-                             std::string name;
-                             for (const char ch : std::string(info.param.label)) {
-                                 name += (ch == ' ' || ch == '-' || ch == ',') ? '_' : ch;
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, GridMergeCases, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return platform::testing::CaseName(info.param.label); });
 
 TEST(GridMerge, CoversRandomGridsExactlyWithFewerRectanglesThanCells) {
     Random random(7);
@@ -117,7 +112,7 @@ TEST(GridMerge, CoversRandomGridsExactlyWithFewerRectanglesThanCells) {
         const auto rects = Merge(grid);
         ExpectExactCover(grid, rects);
         EXPECT_LE(static_cast<int>(rects.size()), cells);
-        if (testing::Test::HasFailure()) {
+        if (::testing::Test::HasFailure()) {
             break;
         }
     }

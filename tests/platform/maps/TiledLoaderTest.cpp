@@ -2,8 +2,8 @@
 
 #include "MapFixtures.hpp"
 #include "platform/maps/MapError.hpp"
+#include "support/CaseName.hpp"
 
-#include <cctype>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -224,7 +224,7 @@ void Compressed(nlohmann::json& j, const char* method) {
     Ground(j)["data"] = "eJxjYGBgAAAABAAB";
 }
 
-class TiledLoaderRefuses : public testing::TestWithParam<Refusal> {};
+class TiledLoaderRefuses : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(TiledLoaderRefuses, NamingTheFileAndTheField) {
     const Refusal& refusal = GetParam();
@@ -305,14 +305,8 @@ const Refusal kRefusals[] = {
      {"tileset 'terrain'", "field 'tiles'"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, TiledLoaderRefuses, testing::ValuesIn(kRefusals),
-                         [](const testing::TestParamInfo<Refusal>& info) {
-                             std::string name;
-                             for (const char c : std::string(info.param.label)) {
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, TiledLoaderRefuses, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return platform::testing::CaseName(info.param.label); });
 
 TEST(TiledLoader, RefusesTextThatIsNotJson) {
     MapLoadOptions options;

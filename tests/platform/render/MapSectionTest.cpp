@@ -9,6 +9,7 @@
 #include "platform/render/TileLayerDrawing.hpp"
 #include "platform/render/TileMapRenderer.hpp"
 #include "platform/render/VirtualCamera.hpp"
+#include "support/CaseName.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -306,12 +307,15 @@ TEST(MapSection, InstancedObjectsAreLiveAndDrawn) {
 }
 
 struct Refusal {
+    const char* name;
     const char* map;
     std::vector<std::string> mentions;
 };
 
-// Test names show the case, not the bytes of the parameter.
-void PrintTo(const Refusal& r, std::ostream* os) { *os << r.map; }
+// A failure shows the map section, not the bytes of the parameter.
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << r.map;
+}
 
 class MapSectionRefusal : public ::testing::TestWithParam<Refusal> {};
 
@@ -331,14 +335,17 @@ TEST_P(MapSectionRefusal, NamesTheFileAndThePlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Render, MapSectionRefusal,
-    ::testing::Values(Refusal{R"("maps/nowhere.tmj")", {"map", "maps/nowhere.tmj"}},
-                      Refusal{R"("maps/missing_template.tmj")",
-                              {"missing_template.tmj", "Ghost", "props/Missing"}},
-                      Refusal{R"("maps/bad_property.tmj")", {"bad_property.tmj", "Odd", "orderInLayer"}},
-                      Refusal{R"("maps/bad_field.tmj")", {"Wrong", "SpriteRenderer.orderInLayer", "int"}},
-                      Refusal{R"({"file": "maps/mini.tmj", "layer": "Lava"})", {"Lava"}},
-                      Refusal{R"({"file": "maps/mini.tmj", "scale": 2})", {"scale"}},
-                      Refusal{R"({"pixelsPerUnit": 32})", {"file"}}));
+    ::testing::Values(
+        Refusal{"MissingMap", R"("maps/nowhere.tmj")", {"map", "maps/nowhere.tmj"}},
+        Refusal{"MissingTemplate",
+                R"("maps/missing_template.tmj")",
+                {"missing_template.tmj", "Ghost", "props/Missing"}},
+        Refusal{"BadProperty", R"("maps/bad_property.tmj")", {"bad_property.tmj", "Odd", "orderInLayer"}},
+        Refusal{"BadFieldType", R"("maps/bad_field.tmj")", {"Wrong", "SpriteRenderer.orderInLayer", "int"}},
+        Refusal{"UnknownLayer", R"({"file": "maps/mini.tmj", "layer": "Lava"})", {"Lava"}},
+        Refusal{"UnknownMember", R"({"file": "maps/mini.tmj", "scale": 2})", {"scale"}},
+        Refusal{"NoFile", R"({"pixelsPerUnit": 32})", {"file"}}),
+    NameOfCase{});
 
 TEST(MapSection, RealPhysicsBuildsTaggedColliderChildren) {
     auto game = MakeRenderHarness();

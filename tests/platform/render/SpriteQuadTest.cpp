@@ -1,6 +1,7 @@
 // Sprites are drawn through their object's full world matrix: position, rotation, negative scale and a
 // half turn about y all move the quad's corners, and flipX mirrors it about the pivot.
 #include "RenderFixture.hpp"
+#include "support/CaseName.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,9 @@ struct QuadCase {
 };
 
 // Test names show the case, not the bytes of the parameter.
-void PrintTo(const QuadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const QuadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 constexpr const char* kBox = R"("sprite": {"art": "art/box.svg", "size": [2, 1]})";
 
@@ -72,13 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                                R"({"name": "Box", "components": [{"type": "SpriteRenderer",
                      "sprite": {"art": "art/box.svg", "size": [2, 1], "pivot": [0, 0]}}]})",
                                {{500, 300}, {700, 300}, {700, 400}, {500, 400}}}),
-    [](const ::testing::TestParamInfo<QuadCase>& info) {
-        std::string n;
-        for (const char ch : std::string(info.param.name)) {
-            n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        }
-        return n;
-    });
+    platform::testing::NameOfCase{});
 
 TEST(SpriteQuad, SheetCellDrawsItsPartOfTheSheetFromItsPivot) {
     auto game = MakeRenderHarness(SceneWith(CameraObject() + R"(, {"name": "Runner", "components": [

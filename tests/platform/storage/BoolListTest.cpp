@@ -1,5 +1,7 @@
 #include "platform/storage/BoolList.hpp"
 
+#include "support/CaseName.hpp"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,6 +16,7 @@ TEST(BoolList, WritesCompactLiterals) {
 }
 
 struct ReadCase {
+    const char* name;
     const char* text;
     Kind kind;
     std::vector<bool> values;
@@ -31,19 +34,25 @@ TEST_P(BoolListReadCases, ReadsAsExpected) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BoolListReadCases,
     testing::Values(
-        ReadCase{"", Kind::Empty, {}}, ReadCase{"  \t\r\n ", Kind::Empty, {}},
-        ReadCase{"[]", Kind::Value, {}}, ReadCase{"[true,false,false]", Kind::Value, {true, false, false}},
-        ReadCase{" [ true ,\n false ] \n", Kind::Value, {true, false}},
-        ReadCase{"[false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
+        ReadCase{"Empty", "", Kind::Empty, {}}, ReadCase{"OnlyBlanks", "  \t\r\n ", Kind::Empty, {}},
+        ReadCase{"EmptyList", "[]", Kind::Value, {}},
+        ReadCase{"Compact", "[true,false,false]", Kind::Value, {true, false, false}},
+        ReadCase{"SpacedOut", " [ true ,\n false ] \n", Kind::Value, {true, false}},
+        ReadCase{"Long",
+                 "[false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
                  "false,false,false,false,true]",
                  Kind::Value,
                  {false, false, false, false, false, false, false, false, false, false, false, false, false,
                   false, false, false, false, false, true}},
-        ReadCase{"[1,0]", Kind::Malformed, {}}, ReadCase{"[true,null]", Kind::Malformed, {}},
-        ReadCase{"[true,\"false\"]", Kind::Malformed, {}}, ReadCase{"true", Kind::Malformed, {}},
-        ReadCase{"null", Kind::Malformed, {}}, ReadCase{"{}", Kind::Malformed, {}},
-        ReadCase{"[true", Kind::Malformed, {}}, ReadCase{"[true]x", Kind::Malformed, {}},
-        ReadCase{"[True]", Kind::Malformed, {}}, ReadCase{"[[true]]", Kind::Malformed, {}}));
+        ReadCase{"Numbers", "[1,0]", Kind::Malformed, {}},
+        ReadCase{"NullElement", "[true,null]", Kind::Malformed, {}},
+        ReadCase{"QuotedBool", "[true,\"false\"]", Kind::Malformed, {}},
+        ReadCase{"BareBool", "true", Kind::Malformed, {}}, ReadCase{"BareNull", "null", Kind::Malformed, {}},
+        ReadCase{"Object", "{}", Kind::Malformed, {}}, ReadCase{"Unclosed", "[true", Kind::Malformed, {}},
+        ReadCase{"TrailingText", "[true]x", Kind::Malformed, {}},
+        ReadCase{"CapitalisedBool", "[True]", Kind::Malformed, {}},
+        ReadCase{"Nested", "[[true]]", Kind::Malformed, {}}),
+    platform::testing::NameOfCase{});
 
 TEST(BoolList, WrittenListsReadBack) {
     for (const std::vector<bool>& list : {std::vector<bool>{}, std::vector<bool>{true},

@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.hpp"
 #include "platform/storage/AtomicFile.hpp"
+#include "support/CaseName.hpp"
 #include "support/TempFiles.hpp"
 
 #include <cmath>
@@ -248,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CorruptCase{"IntOutOfRange", R"({"format":1,"values":{"coin":{"int":2147483648}}})"},
                     CorruptCase{"FloatOutOfRange", R"({"format":1,"values":{"v":{"float":1e300}}})"},
                     CorruptCase{"TwoTags", R"({"format":1,"values":{"coin":{"int":1,"float":1.0}}})"}),
-    [](const testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
+    platform::testing::NameOfCase{});
 
 TEST_F(FilePrefStoreTest, SetAsideTakesTheFirstFreeNumber) {
     WriteText(dir / "prefs.json.corrupt-1", "first");

@@ -2,6 +2,7 @@
 #include "platform/base/Log.hpp"
 #include "platform/storage/FilePrefStore.hpp"
 #include "platform/storage/MemoryPrefStore.hpp"
+#include "support/CaseName.hpp"
 #include "support/TempFiles.hpp"
 
 #include <functional>
@@ -89,8 +90,6 @@ INSTANTIATE_TEST_SUITE_P(Stores, PrefStoreContract,
                                                     [](const std::filesystem::path&, platform::Log&) {
                                                         return std::make_unique<platform::MemoryPrefStore>();
                                                     }}),
-                         [](const testing::TestParamInfo<StoreMaker>& info) {
-                             return std::string(info.param.name);
-                         });
+                         platform::testing::NameOfCase{});
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/storage/PrefsDirectory.hpp"
 
+#include "support/CaseName.hpp"
 #include "support/TempFiles.hpp"
 
 #include <gtest/gtest.h>
@@ -54,9 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrefsDirPrecedence,
                                          DirCase{"EnvBeatsDefault", false, "set", "env"},
                                          DirCase{"EmptyEnvIsUnset", false, "", "default"},
                                          DirCase{"NothingGiven", false, nullptr, "default"}),
-                         [](const testing::TestParamInfo<DirCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         platform::testing::NameOfCase{});
 
 TEST(PrefsDir, RelativeDirectoryIsMadeAbsolute) {
     platform::testing::TempDir dir;

@@ -1,5 +1,7 @@
 #include "platform/storage/RecordJson.hpp"
 
+#include "support/CaseName.hpp"
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -229,6 +231,7 @@ TEST(RecordJson, WrongTypedMembersAreIgnored) {
 }
 
 struct IntCase {
+    const char* name;
     const char* text;
     int expectedPrice;
 };
@@ -242,15 +245,17 @@ TEST_P(RecordIntReads, OnlyWholeNumbersInRangeAreTaken) {
     EXPECT_EQ(info.staffType, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RecordIntReads,
-                         testing::Values(IntCase{R"({"price":7})", 7}, IntCase{R"({"price":-7})", -7},
-                                         IntCase{R"({"price":2147483647})", 2147483647},
-                                         IntCase{R"({"price":-2147483648})", std::numeric_limits<int>::min()},
-                                         IntCase{R"({"price":2147483648})", 42},
-                                         IntCase{R"({"price":1.5})", 42}, IntCase{R"({"price":7.0})", 42},
-                                         IntCase{R"({"price":"7"})", 42}, IntCase{R"({"price":true})", 42},
-                                         IntCase{R"({"price":null})", 42},
-                                         IntCase{R"({"price":18446744073709551615})", 42}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, RecordIntReads,
+    testing::Values(IntCase{"Positive", R"({"price":7})", 7}, IntCase{"Negative", R"({"price":-7})", -7},
+                    IntCase{"Largest", R"({"price":2147483647})", 2147483647},
+                    IntCase{"Smallest", R"({"price":-2147483648})", std::numeric_limits<int>::min()},
+                    IntCase{"OneTooLarge", R"({"price":2147483648})", 42},
+                    IntCase{"Fraction", R"({"price":1.5})", 42},
+                    IntCase{"WholeFloat", R"({"price":7.0})", 42}, IntCase{"String", R"({"price":"7"})", 42},
+                    IntCase{"Bool", R"({"price":true})", 42}, IntCase{"Null", R"({"price":null})", 42},
+                    IntCase{"LargestUnsigned", R"({"price":18446744073709551615})", 42}),
+    platform::testing::NameOfCase{});
 
 TEST(RecordJson, WrongTypedArrayElementsStayAtTheirDefaults) {
     Settings s;
@@ -259,17 +264,29 @@ TEST(RecordJson, WrongTypedArrayElementsStayAtTheirDefaults) {
     EXPECT_EQ(s.tags, (std::vector<std::string>{"a", ""}));
 }
 
-class RecordUnreadableText : public testing::TestWithParam<const char*> {};
+struct UnreadableCase {
+    const char* name;
+    const char* text;
+};
+
+class RecordUnreadableText : public testing::TestWithParam<UnreadableCase> {};
 
 TEST_P(RecordUnreadableText, LeavesTheRecordUntouched) {
     StaffList list{{{3, 100, true}}};
-    EXPECT_FALSE(FromJsonOverwrite(GetParam(), list));
+    EXPECT_FALSE(FromJsonOverwrite(GetParam().text, list));
     EXPECT_EQ(ToJson(list), R"({"Staffs":[{"staffType":3,"price":100,"bought":true}]})");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RecordUnreadableText,
-                         testing::Values("", "   \n", "{", R"({"Staffs":[})", R"({"Staffs":[{"price":1}]} x)",
-                                         "[1]", "null", "\"text\"", "12", R"({"Staffs":[{"price":1},]})"));
+                         testing::Values(UnreadableCase{"Empty", ""}, UnreadableCase{"OnlyBlanks", "   \n"},
+                                         UnreadableCase{"UnclosedObject", "{"},
+                                         UnreadableCase{"UnclosedList", R"({"Staffs":[})"},
+                                         UnreadableCase{"TrailingText", R"({"Staffs":[{"price":1}]} x)"},
+                                         UnreadableCase{"TopLevelList", "[1]"},
+                                         UnreadableCase{"Null", "null"}, UnreadableCase{"String", "\"text\""},
+                                         UnreadableCase{"Number", "12"},
+                                         UnreadableCase{"TrailingComma", R"({"Staffs":[{"price":1},]})"}),
+                         platform::testing::NameOfCase{});
 
 TEST(RecordJson, SharedElementsAreNewObjectsAfterARead) {
     // The game's default list is written out and read back into the live list, so the live list

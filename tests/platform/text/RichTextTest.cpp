@@ -2,6 +2,7 @@
 
 #include "platform/text/ColorNames.hpp"
 #include "platform/text/Utf8.hpp"
+#include "support/CaseName.hpp"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"SameStyleNeighboursMerge",
                   "<b>a</b><b>b</b><color=red></color>c",
                   {{"ab", With(Plain(), true, false)}, {"c", Plain()}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    platform::testing::NameOfCase{});
 
 TEST(RichText, StripTagsKeepsWhatThePlayerReads) {
     EXPECT_EQ(StripTags("<color=blue>--- Save ---</color>"), "--- Save ---");

@@ -1,6 +1,7 @@
 #include "platform/text/TextLayout.hpp"
 
 #include "platform/text/Utf8.hpp"
+#include "support/CaseName.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"UnboundedWidthNeverWraps", "The quick brown fox", 0, kWrap, {"The quick brown fox"}},
         BreakCase{"EmptyTextHasNoLines", "", 100, kWrap, {}},
         BreakCase{"OnlyTagsHasNoLines", "<color=#00000000></color>", 100, kWrap, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    platform::testing::NameOfCase{});
 
 struct AlignCase {
     HorizontalAlign horizontal;
@@ -119,7 +120,7 @@ TEST(TextLayout, Alignments) {
         ASSERT_EQ(layout.lines.size(), 2u);
         const TextLine& first = layout.lines[0];
         const TextLine& second = layout.lines[1];
-        SCOPED_TRACE(testing::Message() << int(c.horizontal) << "/" << int(c.vertical));
+        SCOPED_TRACE(::testing::Message() << int(c.horizontal) << "/" << int(c.vertical));
         EXPECT_FLOAT_EQ(first.x, c.x0);
         EXPECT_FLOAT_EQ(second.x, c.x1);
         EXPECT_FLOAT_EQ(first.y, c.y0);
@@ -212,7 +213,7 @@ TEST(TextLayout, HiddenTailKeepsTheBreaksOfTheFinishedText) {
             const std::size_t length = CountCodePoints(text);
             for (std::size_t k = 0; k <= length; ++k) {
                 const TextLayout frame = LayoutRichText(TypewriterFrame(text, k), settings, FixedMeasure);
-                SCOPED_TRACE(testing::Message() << text << " @" << k);
+                SCOPED_TRACE(::testing::Message() << text << " @" << k);
                 ASSERT_EQ(LineTexts(frame), LineTexts(finished));
                 EXPECT_EQ(Placements(frame), expected);
                 // The first k letters are drawn, the rest transparent, in reading order. Blanks at wrap

@@ -1,5 +1,7 @@
 #include "platform/text/Utf8.hpp"
 
+#include "support/CaseName.hpp"
+
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -46,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"TruncatedFourByteAtEnd", "x\xF0\x9F\x98", U"x\uFFFD"},
                       DecodeCase{"TruncatedThenValid", "\xE2\x82\xD0\x9F", U"\uFFFD\u041F"},
                       DecodeCase{"EmbeddedNul", std::string("a\0b", 3), std::u32string(U"a\0b", 3)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    platform::testing::NameOfCase{});
 
 TEST(Utf8, DecodeStepStopsAtTheEndOfATruncatedView) {
     // The view ends inside a letter; the byte after it belongs to someone else and must not be read.
