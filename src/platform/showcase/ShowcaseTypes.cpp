@@ -19,9 +19,7 @@ void RegisterShowcaseTypes() {
             .Field("ground", &ShowcaseWalker::ground)
             .Field("footRadius", &ShowcaseWalker::footRadius)
             .Field("model", &ShowcaseWalker::model)
-            .Field("jumpSound", &ShowcaseWalker::jumpSound)
-            .Field("waveSound", &ShowcaseWalker::waveSound)
-            .Operation("Wave", &ShowcaseWalker::Wave);
+            .Field("jumpSound", &ShowcaseWalker::jumpSound);
     });
 }
 

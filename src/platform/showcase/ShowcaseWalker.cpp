@@ -45,10 +45,4 @@ void ShowcaseWalker::OnFrameTick() {
     }
 }
 
-void ShowcaseWalker::Wave() {
-    if (waveSound) {
-        waveSound->Play();
-    }
-}
-
 } // namespace platform

@@ -18,13 +18,10 @@ public:
     float footRadius = 0.2f;
     Ref<SceneObject> model; // the child that is mirrored; the body keeps its own transform
     Ref<AudioSource> jumpSound;
-    Ref<AudioSource> waveSound;
 
     void OnCreated() override;
     void OnPhysicsTick() override;
     void OnFrameTick() override;
-    // Animation event of the wave clip.
-    void Wave();
 
     bool Grounded() const { return grounded; }
 

@@ -145,7 +145,8 @@ TEST(GameAnimations, ShowcaseFigureKeysOnlyItsPartsAndHasItsStates) {
               jump.absorbedTriggers.end());
     const auto& waveClip = c.clips[*c.states[*c.FindState("Wave")].clip];
     ASSERT_EQ(waveClip.events.size(), 1u);
-    EXPECT_EQ(waveClip.events[0].name, "Wave");
+    // Animation events reach the animator's own object: the model's sound source plays the wave.
+    EXPECT_EQ(waveClip.events[0].name, "Play");
     // Breathing stays within 2-3 % on the body.
     const auto* breath = FindProperty(c, "Body", "scale.y");
     ASSERT_NE(breath, nullptr);

@@ -1,7 +1,9 @@
-// The showcase scene played through the headless harness with injected keys: the figure runs, the
-// open widget panel keeps game keys from jumping it until Escape closes the panel, then it jumps
-// and lands again.
+// The showcase scene played through the headless harness with injected keys, doing what its own hint
+// says: the open widget panel keeps game keys from jumping the figure until Escape closes the panel;
+// then it runs, jumps and lands, waves with its sound on Q, plays a sound on E and Tab opens the
+// panel again, all without a line in the log.
 #include "platform/animator/Animator.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/showcase/ShowcaseWalker.hpp"
 #include "support/Harness.hpp"
 
@@ -10,7 +12,7 @@
 using namespace platform;
 using namespace platform::testing;
 
-TEST(ShowcasePlay, TheFigureRunsJumpsOnceThePanelIsClosedAndLands) {
+TEST(ShowcasePlay, EveryKeyOfTheHintDoesWhatItSaysOnceThePanelIsClosed) {
     Harness game;
     game.LoadSceneFile("scenes/showcase.json");
     game.RunFor(1.0f); // let the figure settle on the ground
@@ -45,5 +47,22 @@ TEST(ShowcasePlay, TheFigureRunsJumpsOnceThePanelIsClosedAndLands) {
     game.RunFor(2.0f);
     EXPECT_TRUE(walker.Grounded());
     EXPECT_NEAR(hero.transform.Position().y, groundY, 0.05f);
+
+    const auto& waveSound = game.Find<AudioSource>("Model");
+    game.input.Tap(Key::Q);
+    game.Frame();
+    EXPECT_EQ(game.Find<Animator>("Model").CurrentStateName(), "Wave");
+    EXPECT_TRUE(game.RunUntil([&] { return waveSound.IsPlaying(); }, 60)) << "the wave plays its sound";
+
+    const auto& coinSound = game.Find<AudioSource>("Coin");
+    EXPECT_FALSE(coinSound.IsPlaying());
+    game.input.Tap(Key::E);
+    game.Frame();
+    EXPECT_TRUE(coinSound.IsPlaying());
+
+    game.input.Tap(Key::Tab);
+    game.Frame();
+    EXPECT_TRUE(game.GetScene().FindPath("/AllCanvas/Widgets")->ActiveSelf());
+    game.RunFor(1.0f);
     EXPECT_TRUE(game.EngineLog().empty()) << ::testing::PrintToString(game.EngineLog());
 }
