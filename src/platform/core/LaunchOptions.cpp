@@ -91,8 +91,8 @@ private:
             result.outcome = ParsedCommandLine::Outcome::Help;
         } else if (option == "--headless") {
             Flag(o.headless, option, inlineValue);
-        } else if (option == "--fullscreen") {
-            Flag(o.fullscreen, option, inlineValue);
+        } else if (option == "--fullscreen" || option == "--windowed") {
+            WindowMode(option, inlineValue);
         } else if (option == "--scene") {
             Scene(option, inlineValue);
         } else if (option == "--frames") {
@@ -112,6 +112,20 @@ private:
         } else {
             Fail("unknown option \"" + std::string(option) + "\"");
         }
+    }
+
+    void WindowMode(std::string_view option, std::optional<std::string_view> inlineValue) {
+        bool given = false;
+        Flag(given, option, inlineValue);
+        if (!given) {
+            return;
+        }
+        const bool fullscreen = option == "--fullscreen";
+        if (result.options.fullscreen && *result.options.fullscreen != fullscreen) {
+            Fail("--fullscreen and --windowed cannot be used together");
+            return;
+        }
+        result.options.fullscreen = fullscreen;
     }
 
     void Scene(std::string_view option, std::optional<std::string_view> inlineValue) {
@@ -192,6 +206,7 @@ std::string UsageText(std::string_view program) {
            "  --prefs DIR        keep preferences and settings in DIR (also ELLOR_PREFS_DIR)\n"
            "  --lang en|ru       the language the game is told the system uses\n"
            "  --fullscreen       start in full screen (F11 or Alt+Enter toggles)\n"
+           "  --windowed         start in a window; without either, the mode the game had last\n"
            "  --assets DIR       read the game's assets from DIR (also ELLOR_ASSETS)\n"
            "  --help             show this text\n";
 }

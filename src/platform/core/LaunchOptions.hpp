@@ -27,7 +27,7 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> prefs;
     std::optional<std::filesystem::path> assets;
     std::optional<std::string> language; // "en" or "ru"
-    bool fullscreen = false;
+    std::optional<bool> fullscreen;      // --fullscreen or --windowed; unset: the mode the window had last
 };
 
 struct ParsedCommandLine {

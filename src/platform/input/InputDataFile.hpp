@@ -1,6 +1,6 @@
 #pragma once
 // Reads an input data file (bindings, recordings) and hands its JSON to a reader; every refusal
-// names the file.
+// names the file once.
 #include "platform/input/InputDataError.hpp"
 
 #include <filesystem>
@@ -14,7 +14,7 @@ template <typename Reader> auto ReadInputDataFile(const std::filesystem::path& f
     const std::string name = file.filename().string();
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        throw InputDataError(name + ": cannot open " + file.string());
+        throw InputDataError("cannot open " + file.string());
     }
     nlohmann::json doc;
     try {

@@ -136,12 +136,12 @@ void WriteRecording(const InputRecording& recording, const std::filesystem::path
     const std::string text = RecordingToJson(recording).dump();
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) {
-        throw InputDataError(file.filename().string() + ": cannot write " + file.string());
+        throw InputDataError("cannot write " + file.string());
     }
     out << text << '\n';
     out.flush();
     if (!out) {
-        throw InputDataError(file.filename().string() + ": write failed");
+        throw InputDataError("cannot write " + file.string() + ": write failed");
     }
 }
 

@@ -23,7 +23,15 @@ TEST(CommandLine, NoArgumentsRunsTheFirstSceneInAWindow) {
     EXPECT_FALSE(parsed.options.scene);
     EXPECT_FALSE(parsed.options.headless);
     EXPECT_FALSE(parsed.options.frames);
+    EXPECT_FALSE(parsed.options.fullscreen) << "the window keeps the mode it had last";
     EXPECT_EQ(parsed.ExitCode(), 0);
+}
+
+TEST(CommandLine, WindowedAndFullscreenChooseTheModeAndMayBeRepeated) {
+    EXPECT_EQ(Parse({"--windowed"}).options.fullscreen, false);
+    EXPECT_EQ(Parse({"--fullscreen"}).options.fullscreen, true);
+    EXPECT_EQ(Parse({"--windowed", "--windowed"}).options.fullscreen, false);
+    EXPECT_NE(UsageText("ellor").find("--windowed"), std::string::npos);
 }
 
 TEST(CommandLine, EveryOptionIsRead) {
@@ -41,7 +49,7 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_FALSE(o.replay);
     EXPECT_EQ(o.prefs, std::filesystem::path("/tmp/p"));
     EXPECT_EQ(o.language, "ru");
-    EXPECT_TRUE(o.fullscreen);
+    EXPECT_EQ(o.fullscreen, true);
     EXPECT_EQ(o.assets, std::filesystem::path("/a"));
 }
 
@@ -87,6 +95,9 @@ TEST(CommandLine, BadArgumentsNameTheProblemAndExitWithTwo) {
         {{"-h"}, "unexpected argument \"-h\""},
         {{"--record", "a.json", "--replay", "b.json"}, "cannot be used together"},
         {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--fullscreen", "--windowed"}, "--fullscreen and --windowed cannot be used together"},
+        {{"--windowed", "--fullscreen"}, "--fullscreen and --windowed cannot be used together"},
+        {{"--windowed=1"}, "takes no value"},
     };
     for (const auto& c : cases) {
         const auto parsed = Parse(c.args);

@@ -4,8 +4,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
 using backend_test::ReadText;
@@ -51,6 +53,10 @@ protected:
         return "--assets '" + assets.string() + "' --prefs '" + prefs.string() + "' ";
     }
 
+    nlohmann::json WindowSettingsFile() const {
+        return nlohmann::json::parse(ReadText(prefs / "settings.json"))["window"];
+    }
+
     TempDir dir;
     std::filesystem::path assets = dir / "assets";
     std::filesystem::path prefs = dir / "prefs";
@@ -93,7 +99,7 @@ TEST_F(EllorBinary, HelpListsTheOptions) {
     const auto run = Run("--help");
     EXPECT_EQ(run.exitCode, 0);
     for (const char* option : {"--scene", "--headless", "--frames", "--screenshot", "--record", "--replay",
-                               "--prefs", "--lang", "--fullscreen", "--assets"}) {
+                               "--prefs", "--lang", "--fullscreen", "--windowed", "--assets"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
 }
@@ -133,6 +139,63 @@ TEST_F(EllorBinary, AWindowedRunRemembersItsSizeBesideThePreferences) {
     ASSERT_NE(image, nullptr) << IMG_GetError();
     EXPECT_EQ(image->w, 1280);
     SDL_FreeSurface(image);
+}
+
+TEST_F(EllorBinary, WithNoScreenAWindowedRunSaysSoInOneLineAndFails) {
+    // No X11 or Wayland display and no driver named: SDL's memory-only drivers must not be used.
+    const auto run =
+        Run(Common() + "--frames 2",
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.err.rfind("ellor: no screen to show a window on", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+}
+
+TEST_F(EllorBinary, AWindowSizeNoScreenCanHoldGivesWayToTheDefaultAndTheFileIsRepaired) {
+    WriteText(prefs / "settings.json",
+              R"({"window": {"width": 50000, "height": 40000, "fullscreen": false}})");
+    const auto run = Run(Common() + "--frames 2", "SDL_VIDEODRIVER=dummy");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(WindowSettingsFile()["width"], 1280);
+    EXPECT_EQ(WindowSettingsFile()["height"], 720);
+}
+
+TEST_F(EllorBinary, FullScreenIsRememberedUntilAWindowedStart) {
+    struct Step {
+        const char* args;
+        bool fullscreenAfter;
+    };
+    for (const auto& step :
+         {Step{"--fullscreen", true}, Step{"", true}, Step{"--windowed", false}, Step{"", false}}) {
+        const auto run = Run(Common() + "--frames 1 " + step.args, "SDL_VIDEODRIVER=dummy");
+        ASSERT_EQ(run.exitCode, 0) << step.args << "\n" << run.err;
+        EXPECT_EQ(WindowSettingsFile()["fullscreen"], step.fullscreenAfter)
+            << "after \"" << step.args << "\"";
+    }
+}
+
+TEST_F(EllorBinary, AnOutputFileThatCannotBeWrittenStopsTheRunBeforeItPlays) {
+    const auto nowhere = dir / "no-such-folder";
+    for (const std::string option : {"--record", "--screenshot"}) {
+        for (const auto& file : {nowhere / "out", dir.Path()}) {
+            const auto run =
+                Run(Common() + "--headless --scene 0 --frames 1000 " + option + " '" + file.string() + "'");
+            EXPECT_EQ(run.exitCode, 2) << option << " " << file << "\n" << run.err;
+            EXPECT_EQ(run.err.rfind("ellor: " + option + ": cannot write " + file.string() + ": ", 0), 0u)
+                << run.err;
+            EXPECT_EQ(run.err.find("starting at scene"), std::string::npos) << "the run was played:\n"
+                                                                            << run.err;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(nowhere));
+}
+
+TEST_F(EllorBinary, AReplayThatCannotBeOpenedNamesTheFileOnce) {
+    const std::string missing = (dir / "missing.json").string();
+    const auto run = Run(Common() + "--headless --replay '" + missing + "'");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "ellor: --replay: cannot open " + missing + "\n");
 }
 
 } // namespace

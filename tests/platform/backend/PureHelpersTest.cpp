@@ -4,6 +4,7 @@
 #include "platform/backend/sdl/AssetLocation.hpp"
 #include "platform/backend/sdl/FramePacer.hpp"
 #include "platform/backend/sdl/LruCache.hpp"
+#include "platform/backend/sdl/ScreenVideo.hpp"
 #include "platform/backend/sdl/UserBindings.hpp"
 #include "platform/backend/sdl/WindowSettings.hpp"
 #include "platform/base/Log.hpp"
@@ -105,11 +106,73 @@ TEST(WindowSettings, BrokenOrSillyValuesGiveTheDefaults) {
     EXPECT_EQ(ReadWindowSettings(file, log), WindowSettings{});
     WriteText(file, R"({"window": {"width": 10, "height": "tall", "fullscreen": 1}})");
     EXPECT_EQ(ReadWindowSettings(file, log), WindowSettings{});
+    // Past the range of an int; cut to 32 bits the width would read as 500.
+    WriteText(file, R"({"window": {"width": 4294967796, "height": 1280.5}})");
+    EXPECT_EQ(ReadWindowSettings(file, log), WindowSettings{});
     EXPECT_TRUE(sink->Lines(LogChannel::Engine).empty());
     WriteText(file, "{not json");
     EXPECT_EQ(ReadWindowSettings(file, log), WindowSettings{});
     ASSERT_EQ(sink->Lines(LogChannel::Engine).size(), 1u);
     EXPECT_NE(sink->Lines(LogChannel::Engine)[0].find("settings.json"), std::string::npos);
+}
+
+TEST(WindowSettings, ASizeNoScreenCanHoldGivesWayToTheDefault) {
+    const WindowSettings defaults;
+    const ScreenSize laptop{1366, 768};
+    const ScreenSize wide{2560, 1440};
+    struct Case {
+        const char* what;
+        WindowSettings remembered;
+        std::vector<ScreenSize> screens;
+        WindowSettings expected;
+    };
+    const Case cases[] = {
+        {"fits the screen", {1000, 700, true}, {laptop}, {1000, 700, true}},
+        {"exactly the screen", {1366, 768, false}, {laptop}, {1366, 768, false}},
+        {"too wide", {1400, 700, false}, {laptop}, {defaults.width, defaults.height, false}},
+        {"too tall", {1000, 800, true}, {laptop}, {defaults.width, defaults.height, true}},
+        {"fits the second screen", {2000, 1200, false}, {laptop, wide}, {2000, 1200, false}},
+        {"wider than one, taller than the other",
+         {2000, 1200, false},
+         {laptop, {2048, 1080}},
+         {defaults.width, defaults.height, false}},
+        {"no screens known", {50000, 40000, false}, {}, {50000, 40000, false}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FitToScreens(c.remembered, c.screens), c.expected) << c.what;
+    }
+}
+
+TEST(ScreenVideo, OnlyDriversThatShowOnAScreenAreTried) {
+    const std::vector<std::string> desktop = {"x11", "wayland", "KMSDRM", "offscreen", "dummy", "evdev"};
+    EXPECT_EQ(ScreenVideoDrivers(desktop, true), "x11,wayland,KMSDRM");
+    EXPECT_EQ(ScreenVideoDrivers(desktop, false), "x11,KMSDRM");
+    EXPECT_EQ(ScreenVideoDrivers(std::vector<std::string>{"windows", "dummy", "offscreen"}, false),
+              "windows");
+    EXPECT_EQ(ScreenVideoDrivers(std::vector<std::string>{"offscreen", "dummy"}, true), "");
+}
+
+TEST(ScreenVideo, WaylandIsReachableByItsSocketAnAbsoluteDisplayOrARuntimeFolder) {
+    struct Case {
+        const char* socket;
+        const char* display;
+        const char* runtimeDir;
+        bool reachable;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, false},
+        {"", "", "", false},
+        {nullptr, "wayland-0", nullptr, false},
+        {nullptr, "wayland-0", "/run/user/1000", true},
+        {nullptr, nullptr, "/run/user/1000", true},
+        {nullptr, "/tmp/wayland-1", nullptr, true},
+        {"5", nullptr, nullptr, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WaylandReachable(c.socket, c.display, c.runtimeDir), c.reachable)
+            << (c.socket ? c.socket : "-") << " " << (c.display ? c.display : "-") << " "
+            << (c.runtimeDir ? c.runtimeDir : "-");
+    }
 }
 
 TEST(LruCache, DropsTheLeastRecentlyUsedEntry) {

@@ -4,6 +4,7 @@
 #include "platform/backend/sdl/FramePacer.hpp"
 #include "platform/backend/sdl/ModuleWiring.hpp"
 #include "platform/backend/sdl/RunTape.hpp"
+#include "platform/backend/sdl/ScreenVideo.hpp"
 #include "platform/backend/sdl/Screenshot.hpp"
 #include "platform/backend/sdl/SdlEventTranslator.hpp"
 #include "platform/backend/sdl/SdlGamepads.hpp"
@@ -21,11 +22,14 @@
 #include "platform/storage/FilePrefStore.hpp"
 #include "platform/storage/MemoryPrefStore.hpp"
 #include "platform/storage/PrefFileFormat.hpp"
+#include "platform/storage/WritableFile.hpp"
 
 #include <SDL.h>
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <random>
+#include <utility>
 
 namespace platform {
 
@@ -49,6 +53,7 @@ public:
     int Run();
 
 private:
+    void CheckOutputFiles() const;
     void StartEngine();
     const BuildEntry& StartScene() const;
     void StartSdl();
@@ -84,6 +89,18 @@ private:
 std::uint64_t FreshSeed() {
     std::random_device entropy;
     return (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
+}
+
+// Files written only when the run ends are checked before it starts.
+void App::CheckOutputFiles() const {
+    const std::pair<const char*, const std::optional<std::filesystem::path>&> outputs[] = {
+        {"--record", options.record}, {"--screenshot", options.screenshot}};
+    for (const auto& [option, file] : outputs) {
+        std::string error;
+        if (file && !CanWriteFile(*file, error)) {
+            throw UsageError(std::string(option) + ": " + error);
+        }
+    }
 }
 
 void App::StartEngine() {
@@ -173,9 +190,9 @@ void App::StartSdl() {
         device = SdlRenderDevice::CreateOffscreen(kHeadlessWidth, kHeadlessHeight, deviceOptions, engineLog);
         translator.SetDrawableSize({kHeadlessWidth, kHeadlessHeight});
     } else {
-        sdl = std::make_unique<SdlLibraries>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        sdl = StartVideoOnScreen(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         WindowSettings settings = ReadWindowSettings(paths.WindowSettingsFile(), engineLog);
-        settings.fullscreen = settings.fullscreen || options.fullscreen;
+        settings.fullscreen = options.fullscreen.value_or(settings.fullscreen);
         window = std::make_unique<SdlWindow>(title.c_str(), settings);
         device = SdlRenderDevice::CreateForWindow(window->Get(), deviceOptions, engineLog);
         device->SetCaptureFrames(options.screenshot.has_value());
@@ -320,6 +337,7 @@ int App::Finish() {
 
 int App::Run() {
     try {
+        CheckOutputFiles();
         StartEngine();
         const BuildEntry entry = StartScene();
         StartSdl();

@@ -2,11 +2,29 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace platform {
 
-SdlWindow::SdlWindow(const char* title, const WindowSettings& settings)
-    : windowedWidth(settings.width), windowedHeight(settings.height) {
+namespace {
+
+std::vector<ScreenSize> ScreenSizes() {
+    std::vector<ScreenSize> screens;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(i, &bounds) == 0) {
+            screens.push_back({bounds.w, bounds.h});
+        }
+    }
+    return screens;
+}
+
+} // namespace
+
+SdlWindow::SdlWindow(const char* title, const WindowSettings& remembered) {
+    const WindowSettings settings = FitToScreens(remembered, ScreenSizes());
+    windowedWidth = settings.width;
+    windowedHeight = settings.height;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

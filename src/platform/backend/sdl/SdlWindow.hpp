@@ -9,8 +9,9 @@ namespace platform {
 
 class SdlWindow {
 public:
-    // Throws std::runtime_error when SDL cannot make a window.
-    SdlWindow(const char* title, const WindowSettings& settings);
+    // A remembered size that no screen can hold gives way to the default size. Throws
+    // std::runtime_error when SDL cannot make a window.
+    SdlWindow(const char* title, const WindowSettings& remembered);
 
     SDL_Window* Get() const { return window.get(); }
     void ToggleFullscreen();
@@ -29,8 +30,8 @@ public:
 
 private:
     WindowHandle window;
-    int windowedWidth;
-    int windowedHeight;
+    int windowedWidth = 0;
+    int windowedHeight = 0;
     bool fullscreen = false;
 };
 

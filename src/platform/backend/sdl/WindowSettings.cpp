@@ -3,7 +3,10 @@
 #include "platform/base/Log.hpp"
 #include "platform/storage/AtomicFile.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -32,8 +35,9 @@ int SizeOr(const nlohmann::json& window, const char* key, int fallback) {
     if (it == window.end() || !it->is_number_integer()) {
         return fallback;
     }
-    const int value = it->get<int>();
-    return value >= kMinWindowSize ? value : fallback;
+    const auto value = it->get<std::int64_t>();
+    return value >= kMinWindowSize && value <= std::numeric_limits<int>::max() ? static_cast<int>(value)
+                                                                               : fallback;
 }
 
 } // namespace
@@ -54,6 +58,17 @@ WindowSettings ReadWindowSettings(const std::filesystem::path& file, Log& log) {
     settings.height = SizeOr(*window, "height", settings.height);
     if (const auto fs = window->find("fullscreen"); fs != window->end() && fs->is_boolean()) {
         settings.fullscreen = fs->get<bool>();
+    }
+    return settings;
+}
+
+WindowSettings FitToScreens(WindowSettings settings, std::span<const ScreenSize> screens) {
+    const bool fits = std::any_of(screens.begin(), screens.end(), [&](const ScreenSize& screen) {
+        return settings.width <= screen.width && settings.height <= screen.height;
+    });
+    if (!screens.empty() && !fits) {
+        settings.width = WindowSettings{}.width;
+        settings.height = WindowSettings{}.height;
     }
     return settings;
 }

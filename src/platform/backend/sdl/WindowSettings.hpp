@@ -4,6 +4,7 @@
 //   {"window": {"width": 1280, "height": 720, "fullscreen": false}}
 // Other members of the file are kept as they are when the window part is written.
 #include <filesystem>
+#include <span>
 #include <string>
 
 namespace platform {
@@ -20,8 +21,17 @@ struct WindowSettings {
 
 inline constexpr int kMinWindowSize = 320;
 
-// Missing file or member: the defaults. A broken file is logged (engine channel) and ignored.
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+};
+
+// Missing file or member, or a size that is not a whole number of at least kMinWindowSize: the
+// defaults. A broken file is logged (engine channel) and ignored.
 WindowSettings ReadWindowSettings(const std::filesystem::path& file, Log& log);
+// The remembered size when one of the screens can hold it, the default size otherwise (a size
+// remembered from a larger screen, or written by hand). No screens known: unchanged.
+WindowSettings FitToScreens(WindowSettings settings, std::span<const ScreenSize> screens);
 // False, logged, when the file cannot be written.
 bool WriteWindowSettings(const std::filesystem::path& file, const WindowSettings& settings, Log& log);
 
