@@ -4,6 +4,7 @@
 #include "ContactRecorder.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "support/CaseName.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -97,9 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Contacts, PickupLeavingOnTouch,
                                                       DisableItsCollider,
                                                       {"Hero:trigger-enter:Coin", "coin:trigger-enter:Hero",
                                                        "Hero:trigger-exit:Coin", "coin:trigger-exit:Hero"}}),
-                         [](const ::testing::TestParamInfo<PickupCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         NameOfCase{});
 
 TEST(Contacts, EveryHitOfOneStepReachesABossThatDestroysItselfOnTheFirst) {
     // Two shots overlap the boss in the same step; the boss dies on the first hit and each shot
@@ -184,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "Box:trigger-enter:Sensor", "Sensor:trigger-enter:Box", "ground:collision-exit:Box",
                         "Box:collision-exit:Ground", "Box:trigger-exit:Zone", "Zone:trigger-exit:Box",
                         "Box:trigger-exit:Sensor", "Sensor:trigger-exit:Box"}}),
-    [](const ::testing::TestParamInfo<OtherPairsCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 TEST(Contacts, ASideInactiveWhenItsEnterWentOutHearsNoExit) {
     // The switch turns the lamp off on touching it and back on on touching the other box, all in the
