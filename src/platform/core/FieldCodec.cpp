@@ -66,6 +66,17 @@ void FieldCodec<Color>::Read(const nlohmann::json& v, Color& out, LoadContext& c
     out = {values[0], values[1], values[2], values[3]};
 }
 
+void FieldCodec<Key>::Read(const nlohmann::json& v, Key& out, LoadContext& ctx) {
+    if (!v.is_string()) {
+        ctx.Fail("expected a key name such as \"J\" or \"space\", got " + JsonKind(v));
+    }
+    const auto key = KeyFromName(v.get_ref<const std::string&>());
+    if (!key) {
+        ctx.Fail("unknown key \"" + v.get<std::string>() + "\"");
+    }
+    out = *key;
+}
+
 void FieldCodec<LayerMask>::Read(const nlohmann::json& v, LayerMask& out, LoadContext& ctx) {
     if (v.is_number_integer()) {
         out.bits = static_cast<std::uint32_t>(v.get<long long>());

@@ -9,9 +9,11 @@
 #include "platform/core/SceneObject.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/core/TypeRegistry.hpp"
+#include "platform/input/Key.hpp"
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -27,6 +29,7 @@ template <typename T> struct IsRef<Ref<T>> : std::true_type { using Target = T; 
 template <typename T> struct IsContainer : std::false_type {};
 template <typename T> struct IsContainer<std::vector<T>> : std::true_type {};
 template <typename T> struct IsContainer<std::shared_ptr<T>> : std::true_type {};
+template <typename T> struct IsContainer<std::optional<T>> : std::true_type {};
 
 template <typename M, typename Enable = void> struct FieldCodec;
 
@@ -67,6 +70,13 @@ template <> struct FieldCodec<Color> {
 template <> struct FieldCodec<LayerMask> {
     static std::string Kind() { return "layer mask"; }
     static void Read(const nlohmann::json& v, LayerMask& out, LoadContext& ctx);
+};
+
+// A keyboard key by name, in either spelling Key.hpp accepts ("J", "space", "UpArrow", "left shift"),
+// never by number: key numbers mean nothing to whoever reads the data.
+template <> struct FieldCodec<Key> {
+    static std::string Kind() { return "key name"; }
+    static void Read(const nlohmann::json& v, Key& out, LoadContext& ctx);
 };
 
 template <typename E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
@@ -148,6 +158,22 @@ template <typename M> struct FieldCodec<std::vector<M>> {
         for (std::size_t i = 0; i < v.size(); ++i) {
             FieldCodec<M>::Read(v[i], out[i], ctx);
         }
+    }
+};
+
+// A value that may be absent: null for none, otherwise the value's own form.
+template <typename M> struct FieldCodec<std::optional<M>> {
+    static std::string Kind() { return FieldCodec<M>::Kind() + " or null"; }
+    static void Read(const nlohmann::json& v, std::optional<M>& out, LoadContext& ctx) {
+        if (v.is_null()) {
+            out.reset();
+            return;
+        }
+        // Read in place: deferred reference reads keep the address they were given.
+        if (!out) {
+            out.emplace();
+        }
+        FieldCodec<M>::Read(v, *out, ctx);
     }
 };
 
