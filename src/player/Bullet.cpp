@@ -22,9 +22,10 @@ PLATFORM_REGISTER(Bullet, type) {
 void Bullet::OnFirstTick() {
     animator = GetComponent<platform::Animator>();
     damageTime = timeToDamage;
+    // The end is booked first, so a template without its body still does not linger.
+    Destroy(Object(), TimeToLive);
     const platform::Vec3 facing = Object().transform.Right();
     rb->SetVelocity(platform::Vec2(facing.x, facing.y) * speed);
-    Destroy(Object(), TimeToLive);
 }
 
 void Bullet::OnFrameTick() {
