@@ -48,13 +48,14 @@ std::vector<InputEvent> InputScript::Take() {
 
 Harness::Harness(HarnessOptions opts)
     : options(std::move(opts)), logSink(std::make_shared<MemoryLogSink>()),
-      prefs(std::make_shared<MemoryPrefStore>()) {
+      prefs(std::make_shared<MemoryPrefStore>()), ads(std::make_shared<ScriptedAds>()) {
     EngineConfig config;
     config.assets = options.assets.empty() ? std::filesystem::path(ELLOR_ASSET_DIR) : options.assets;
     config.readProjectFiles = options.readProjectFiles;
     config.logSink = logSink;
     config.prefs = prefs;
     engine = std::make_unique<Engine>(std::move(config));
+    engine->Context().SetAds(ads);
     engine->Scenes().SetDeterministicLoadFrames(2);
     if (options.liftFrameCap) {
         engine->Context().clock.SetMaxFrameDelta(0);

@@ -1,6 +1,7 @@
 #pragma once
 // The headless harness: the real engine loop on a manual clock, with injected input, a captured
-// log and an in-memory preference store. Scenes come from a JSON snippet or a file.
+// log, an in-memory preference store and scripted ads (none loaded until a test says so). Scenes
+// come from a JSON snippet or a file.
 //
 //   Harness game(R"({"format":1,"objects":[{"name":"Ellor","components":[...]}]})");
 //   game.input.Press(Key::Space);
@@ -10,6 +11,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/input/InputEvent.hpp"
 #include "platform/storage/MemoryPrefStore.hpp"
+#include "support/FakeServices.hpp"
 
 #include <filesystem>
 #include <functional>
@@ -92,6 +94,8 @@ public:
     HarnessOptions options;
     std::shared_ptr<MemoryLogSink> logSink;
     std::shared_ptr<MemoryPrefStore> prefs;
+    // The run's advertising: set `ads->loaded` to have an advertisement ready to show.
+    std::shared_ptr<ScriptedAds> ads;
     std::unique_ptr<Engine> engine;
     InputScript input;
 };

@@ -29,7 +29,8 @@ private:
 
 RunContext::RunContext()
     : input(std::make_shared<InputState>()), prefs(std::make_shared<MemoryPrefStore>()),
-      resources(std::make_shared<Resources>()), services(std::make_shared<HeadlessServices>()) {}
+      resources(std::make_shared<Resources>()), services(std::make_shared<HeadlessServices>()),
+      ads(std::make_shared<NoAds>()) {}
 
 RunContext::~RunContext() = default;
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the game treats as shared for the whole run: clock, random source, log, preference store,
-// input, resources, services, project settings and the game's own statics. One per engine; each test
-// gets a fresh one. Code that has no component at hand reaches it through Current().
+// input, resources, services, advertising, project settings and the game's own statics. One per engine; each
+// test gets a fresh one. Code that has no component at hand reaches it through Current().
 #include "platform/base/Log.hpp"
 #include "platform/base/Random.hpp"
 #include "platform/core/Clock.hpp"
@@ -19,6 +19,7 @@ class InputState;
 class Resources;
 class SceneManager;
 class Services;
+class AdService;
 
 class RunContext {
 public:
@@ -37,9 +38,12 @@ public:
     Resources& Assets() const { return *resources; }
     SceneManager& Scenes() const { return *scenes; }
     Services& Platform() const { return *services; }
+    // Interstitial advertising; a fresh context has none that ever loads.
+    AdService& Ads() const { return *ads; }
 
     void SetPrefs(std::shared_ptr<PrefStore> store) { prefs = std::move(store); }
     void SetServices(std::shared_ptr<Services> s) { services = std::move(s); }
+    void SetAds(std::shared_ptr<AdService> a) { ads = std::move(a); }
     void SetResources(std::shared_ptr<Resources> r) { resources = std::move(r); }
     void SetSceneManager(SceneManager* manager) { scenes = manager; }
 
@@ -63,6 +67,7 @@ private:
     std::shared_ptr<PrefStore> prefs;
     std::shared_ptr<Resources> resources;
     std::shared_ptr<Services> services;
+    std::shared_ptr<AdService> ads;
     SceneManager* scenes = nullptr;
     std::unordered_map<std::type_index, std::shared_ptr<void>> statics;
 };

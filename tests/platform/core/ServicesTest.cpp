@@ -1,6 +1,8 @@
+#include "platform/core/RunContext.hpp"
 #include "support/FakeServices.hpp"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace platform;
 using namespace platform::testing;
@@ -36,4 +38,16 @@ TEST(Services, DesktopAdsNeverLoadAndInitialiseOnce) {
     ads.LoadInterstitial("unit");
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(ads.IsLoaded());
+}
+
+TEST(Services, ARunContextHasAdvertisingThatNeverLoadsUntilAServiceIsSet) {
+    RunContext run;
+    run.Ads().LoadInterstitial("unit");
+    EXPECT_FALSE(run.Ads().IsLoaded());
+    auto scripted = std::make_shared<ScriptedAds>();
+    scripted->loaded = true;
+    run.SetAds(scripted);
+    EXPECT_TRUE(run.Ads().IsLoaded());
+    run.Ads().Show();
+    EXPECT_EQ(scripted->shows, 1);
 }
