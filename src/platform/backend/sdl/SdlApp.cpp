@@ -48,7 +48,7 @@ class App {
 public:
     App(LaunchOptions options, AppPaths paths, const AppDefaults& defaults, std::shared_ptr<LogSink> sink)
         : options(std::move(options)), paths(std::move(paths)), program(defaults.program),
-          title(defaults.title), sink(sink), log(sink) {}
+          title(defaults.title), beforeFirstScene(defaults.beforeFirstScene), sink(sink), log(sink) {}
 
     int Run();
 
@@ -57,6 +57,7 @@ private:
     void StartEngine();
     const BuildEntry& StartScene() const;
     void StartSdl();
+    void RunStartupHook(const BuildEntry& start);
     void Loop();
     void HandleSignals(const AppSignals& signals);
     float NextDelta();
@@ -67,6 +68,7 @@ private:
     AppPaths paths;
     std::string program;
     std::string title;
+    std::function<void(RunContext&, const BuildEntry&)> beforeFirstScene;
     std::shared_ptr<LogSink> sink;
     Log log; // for what outlives the engine's own log: the preference file, the app's lines
 
@@ -216,6 +218,18 @@ void App::StartSdl() {
     AttachAudioDevice(*engine, options.headless, paths.SoundCache());
 }
 
+void App::RunStartupHook(const BuildEntry& start) {
+    if (!beforeFirstScene) {
+        return;
+    }
+    RunContext& context = engine->Context();
+    try {
+        beforeFirstScene(context, start);
+    } catch (const std::exception& e) {
+        context.log.Error(std::string("start-up: ") + e.what());
+    }
+}
+
 float App::NextDelta() {
     if (options.headless) {
         return kHeadlessDelta;
@@ -345,6 +359,7 @@ int App::Run() {
             engine->Context().log.Info("starting at scene " + std::to_string(entry.index) + " (" +
                                        entry.name + ")");
         }
+        RunStartupHook(entry);
         if (!engine->Scenes().SwitchNow(entry)) {
             std::cerr << program << ": scene " << entry.index << " (" << entry.file
                       << ") could not be loaded\n";
