@@ -5,6 +5,7 @@
 // screen. It also pays for revivals.
 #include "platform/core/Component.hpp"
 #include "platform/core/Ref.hpp"
+#include "platform/core/Routine.hpp"
 
 #include <vector>
 
@@ -45,6 +46,18 @@ public:
     void ReduceCoinFromRessurection();
     // Puts the hero at the finish (x and y; the hero keeps its z).
     void TeleportToFinish();
+
+private:
+    void OnFirstTick() override;
+    void OnTriggerEnter(platform::Collider& other) override;
+    void OnCollisionEnter(const platform::Collision& hit) override;
+    void OnCollisionExit(const platform::Collision& hit) override;
+
+    void StoreScore();
+    void FinishLevel();
+    platform::Routine AdvanceAndLoadNextLevel();
+
+    bool _levelFinished = false; // a finish touched again while the next level loads is ignored
 };
 
 } // namespace ellor

@@ -7,9 +7,17 @@ namespace ellor {
 
 class MobAdsSimple : public platform::Component {
 public:
+    // The advertising network's unit for this game's interstitials (a build setting).
+    static constexpr const char* interstitialUnitId = "ellor-level-interstitial";
+
     bool IsLoaded() const;
     // Shows the advertisement if it has loaded; otherwise does nothing.
     void ShowAd();
+
+private:
+    void OnFirstTick() override;
+
+    bool _interstitialRequested = false; // nothing can be loaded before the level has asked
 };
 
 } // namespace ellor
