@@ -7,13 +7,22 @@
 #include "platform/core/RunContext.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
-#include "platform/core/TypeRegistry.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Collision.hpp"
 #include "platform/storage/PrefStore.hpp"
 #include "platform/storage/StoredValue.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
+#include "player/AbyssWeapon1.hpp"
+#include "player/AbyssWeapon2.hpp"
+#include "player/FireWeapon1.hpp"
+#include "player/FireWeapon2.hpp"
+#include "player/IceWeapon1.hpp"
+#include "player/IceWeapon2.hpp"
+#include "player/Weapon1.hpp"
+#include "player/Weapon2.hpp"
+#include "player/WindWeapon1.hpp"
+#include "player/WindWeapon2.hpp"
 #include "progress/Location.hpp"
 #include "progress/StaffType.hpp"
 #include "ui/LoadingScreenProtocol.hpp"
@@ -37,37 +46,26 @@ struct CoinKind {
 };
 constexpr std::array<CoinKind, 3> kCoins = {{{"BronzeCoin", 1}, {"SilverCoin", 2}, {"GoldCoin", 3}}};
 
-// A skill of one staff: the hero's component that fires it (by its registered name, so the
-// skill works as soon as that weapon is part of the game) and the objects shown with it.
+// A skill of one staff: the hero's component that fires it and the objects shown with it.
+template <typename Weapon> platform::Component* SkillOf(const platform::SceneObject& hero) {
+    return hero.GetComponent<Weapon>().Get();
+}
 struct Skill {
-    std::string_view component;
+    platform::Component* (*component)(const platform::SceneObject& hero);
     PlayerController::ObjectList PlayerController::*objects;
 };
 using StaffSkills = std::array<Skill, kStaffCount>; // indexed by StaffType
 
-constexpr StaffSkills kSkillsL = {{{"Weapon1", &PlayerController::P_skill_L},
-                                   {"IceWeapon1", &PlayerController::I_skill_L},
-                                   {"WindWeapon1", &PlayerController::W_skill_L},
-                                   {"FireWeapon1", &PlayerController::F_skill_L},
-                                   {"AbyssWeapon1", &PlayerController::A_skill_L}}};
-constexpr StaffSkills kSkillsJ = {{{"Weapon2", &PlayerController::P_skill_J},
-                                   {"IceWeapon2", &PlayerController::I_skill_J},
-                                   {"WindWeapon2", &PlayerController::W_skill_J},
-                                   {"FireWeapon2", &PlayerController::F_skill_J},
-                                   {"AbyssWeapon2", &PlayerController::A_skill_J}}};
-
-void EnableComponentNamed(platform::SceneObject& object, std::string_view typeName) {
-    const platform::TypeInfo* type = platform::TypeRegistry::Instance().Find(typeName);
-    if (!type) {
-        return;
-    }
-    for (const auto& component : object.Components()) {
-        if (type->matches(*component)) {
-            component->SetEnabled(true);
-            return;
-        }
-    }
-}
+constexpr StaffSkills kSkillsL = {{{&SkillOf<Weapon1>, &PlayerController::P_skill_L},
+                                   {&SkillOf<IceWeapon1>, &PlayerController::I_skill_L},
+                                   {&SkillOf<WindWeapon1>, &PlayerController::W_skill_L},
+                                   {&SkillOf<FireWeapon1>, &PlayerController::F_skill_L},
+                                   {&SkillOf<AbyssWeapon1>, &PlayerController::A_skill_L}}};
+constexpr StaffSkills kSkillsJ = {{{&SkillOf<Weapon2>, &PlayerController::P_skill_J},
+                                   {&SkillOf<IceWeapon2>, &PlayerController::I_skill_J},
+                                   {&SkillOf<WindWeapon2>, &PlayerController::W_skill_J},
+                                   {&SkillOf<FireWeapon2>, &PlayerController::F_skill_J},
+                                   {&SkillOf<AbyssWeapon2>, &PlayerController::A_skill_J}}};
 
 } // namespace
 
@@ -160,7 +158,9 @@ void PlayerController::OnTriggerEnter(platform::Collider& other) {
         if (!allStaffs[staff]->ActiveInHierarchy()) {
             continue;
         }
-        EnableComponentNamed(Object(), skills[staff].component);
+        if (platform::Component* weapon = skills[staff].component(Object())) {
+            weapon->SetEnabled(true);
+        }
         for (const auto& shown : this->*skills[staff].objects) {
             shown->SetActive(true);
         }

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,32 @@ namespace {
 
 const char* const kStaffs[] = {"Poison", "Ice", "Wind", "Fire", "Abyss"};
 const char* const kSkillPrefixes[] = {"P", "I", "W", "F", "A"};
+const char* const kWeaponPrefixes[] = {"", "Ice", "Wind", "Fire", "Abyss"};
+
+// The hero's skill component of a staff for "L" (…Weapon1) or "J" (…Weapon2).
+std::string SkillWeapon(int staff, const std::string& skill) {
+    return std::string(kWeaponPrefixes[staff]) + "Weapon" + (skill == "L" ? "1" : "2");
+}
+
+// Every skill component, disabled as in the hero template until a scroll enables it.
+json DisabledSkillWeapons() {
+    json weapons = json::array();
+    for (int staff = 0; staff < 5; ++staff) {
+        for (const char* skill : {"L", "J"}) {
+            weapons.push_back({{"type", SkillWeapon(staff, skill)}, {"enabled", false}});
+        }
+    }
+    return weapons;
+}
+
+bool WeaponEnabled(Harness& game, const std::string& typeName) {
+    for (const auto& component : game.Object("Ellor").Components()) {
+        if (component->TypeName() == typeName) {
+            return component->Enabled();
+        }
+    }
+    throw std::runtime_error("the hero has no " + typeName);
+}
 
 // A throw-away asset folder: the game's project settings and sounds, a build list whose scenes 0, 1 and 2
 // are tiny named rooms, and a "Locations" object with the given number of levels.
@@ -241,7 +268,7 @@ TEST(PlayerCoins, ARevivalCostsFifteenStoredAtOnce) {
     EXPECT_EQ(level.Label(), "5");
 }
 
-TEST(PlayerScrolls, AScrollShowsTheSkillOfTheEquippedStaffOnly) {
+TEST(PlayerScrolls, AScrollUnlocksTheSkillOfTheEquippedStaffOnly) {
     struct Case {
         const char* scroll;
         const char* skill;
@@ -251,6 +278,7 @@ TEST(PlayerScrolls, AScrollShowsTheSkillOfTheEquippedStaffOnly) {
             SCOPED_TRACE(std::string(kStaffs[equipped]) + " " + c.scroll);
             HeroSetup hero;
             hero.equipped = equipped;
+            hero.extraComponents = DisabledSkillWeapons();
             Level level({Floor(), Trigger(c.scroll, "Untagged", 0, 0.8f)}, hero);
             level.game.Frames(2);
             EXPECT_EQ(CountObjects(level.game, c.scroll), 0);
@@ -261,6 +289,8 @@ TEST(PlayerScrolls, AScrollShowsTheSkillOfTheEquippedStaffOnly) {
                     const std::string name = std::string("/Hud/") + kSkillPrefixes[staff] + "_skill_" + skill;
                     EXPECT_EQ(level.Active(name + "_button"), shown) << name;
                     EXPECT_EQ(level.Active(name + "_icon"), shown) << name;
+                    EXPECT_EQ(WeaponEnabled(level.game, SkillWeapon(staff, skill)), shown)
+                        << SkillWeapon(staff, skill);
                 }
             }
         }
