@@ -4,6 +4,7 @@
 // invulnerability. Potions add a heart.
 #include "platform/core/Component.hpp"
 #include "platform/core/Ref.hpp"
+#include "platform/core/Routine.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/render/Sprite.hpp"
 
@@ -12,6 +13,7 @@
 namespace platform {
 class Animator;
 class AudioSource;
+class Collider;
 class Image;
 class RigidBody;
 } // namespace platform
@@ -52,6 +54,21 @@ public:
     void TakePoisonDamage(int poisonDamage);
     void ChangeHealth(int healthValue);
     void Ressurection();
+
+    void OnCreated() override;
+    void OnFirstTick() override;
+    void OnFrameTick() override;
+    void OnPhysicsTick() override;
+    void OnTriggerEnter(platform::Collider& other) override;
+
+private:
+    void Die();
+    void RandomStatePickerSound();
+    void SpawnAtHero(const platform::TemplateRef& effect);
+    void ShowHearts();
+    platform::Routine ShowGameOverAfter(float seconds);
+    platform::Routine GiveControlBackAfter(float seconds);
+    platform::Routine EndInvulnerabilityAfter(float seconds);
 };
 
 } // namespace ellor

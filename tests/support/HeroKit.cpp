@@ -58,6 +58,16 @@ void AddHeroEffects(Harness& game) {
     }
 }
 
+std::vector<std::string> FailedCallbacks(const Harness& game) {
+    std::vector<std::string> out;
+    for (const std::string& line : game.EngineLog()) {
+        if (line.find("empty reference") != std::string::npos) {
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
 int CountObjects(const Harness& game, std::string_view name) {
     int count = 0;
     game.GetScene().VisitAll([&](SceneObject& o) {
@@ -146,12 +156,69 @@ nlohmann::json Hero(const HeroParts& parts) {
     for (const auto& extra : parts.audio) {
         audio.push_back(extra);
     }
-    return {{"name", "Ellor"},
-            {"tag", "Player"},
-            {"layer", "Player"},
-            {"position", {parts.x, parts.y}},
-            {"components", components},
-            {"children", {{{"name", "GroundCheck"}}, {{"name", "Audio"}, {"children", audio}}}}};
+    nlohmann::json children = {{{"name", "GroundCheck"}}, {{"name", "Audio"}, {"children", audio}}};
+    for (const auto& extra : parts.children) {
+        children.push_back(extra);
+    }
+    return {{"name", "Ellor"},          {"tag", "Player"},
+            {"layer", "Player"},        {"position", {parts.x, parts.y}},
+            {"components", components}, {"children", children}};
+}
+
+nlohmann::json HeroWithHealth(HeroParts parts, const HealthParts& extra) {
+    nlohmann::json hearts = nlohmann::json::array();
+    for (int i = 0; i < 6; ++i) {
+        hearts.push_back("/AllCanvas/MobileCanvas/Hearts/H" + std::to_string(i));
+    }
+    nlohmann::json health = {{"type", "PlayerHealth"},
+                             {"gameOverCanvas", "/GameOverCanvas"},
+                             {"poisonPanel", "/AllCanvas/MobileCanvas/PoisonPanel"},
+                             {"_poisonShield", "PoisonShieldMarker"},
+                             {"numOfHearts", 6},
+                             {"hearts", hearts},
+                             {"HeartFull", kHeartFullArt},
+                             {"HeartEmpty", kHeartEmptyArt},
+                             {"PickUp", "Audio/Potion"},
+                             {"_ressShieldBack", "RessShieldBack"},
+                             {"_ressShieldFont", "RessShieldFront"},
+                             {"_ress1", "Audio/Ress1"},
+                             {"_ress2", "Audio/Ress2"}};
+    health.update(extra.health);
+    parts.components.push_back(health);
+    parts.components.push_back({{"type", "PlayerController"},
+                                {"score", extra.coins},
+                                {"textScore", "/AllCanvas/MobileCanvas/Coins"}});
+    parts.components.push_back({{"type", "MobAdsSimple"}});
+    parts.audio.push_back(Sound("Potion", "potion"));
+    parts.audio.push_back(Sound("Ress1", "resurrection_1"));
+    parts.audio.push_back(Sound("Ress2", "resurrection_2"));
+    for (const char* name : {"RessShieldBack", "RessShieldFront", "PoisonShieldMarker"}) {
+        parts.children.push_back({{"name", name}, {"active", false}});
+    }
+    return Hero(parts);
+}
+
+nlohmann::json LevelCanvas(int heartSlots) {
+    nlohmann::json hearts = nlohmann::json::array();
+    for (int i = 0; i < heartSlots; ++i) {
+        hearts.push_back({{"name", "H" + std::to_string(i)},
+                          {"components", {{{"type", "RectTransform"}}, {{"type", "Image"}}}}});
+    }
+    const nlohmann::json mobile = {
+        {"name", "MobileCanvas"},
+        {"components", {{{"type", "RectTransform"}}}},
+        {"children",
+         {{{"name", "PoisonPanel"}, {"active", false}, {"components", {{{"type", "RectTransform"}}}}},
+          {{"name", "Hearts"}, {"components", {{{"type", "RectTransform"}}}}, {"children", hearts}},
+          {{"name", "Coins"}, {"components", {{{"type", "RectTransform"}}, {{"type", "Text"}}}}}}}};
+    return {{"name", "AllCanvas"}, {"components", {{{"type", "Canvas"}}}}, {"children", {mobile}}};
+}
+
+nlohmann::json GameOverCanvas(nlohmann::json components, nlohmann::json children) {
+    const nlohmann::json canvas = {{"type", "Canvas"}};
+    components.insert(components.begin(), canvas);
+    return {
+        {"name", "GameOverCanvas"}, {"active", false}, {"components", components}, {"children", children}};
 }
 
 } // namespace platform::testing

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class AudioSource;
@@ -23,6 +24,9 @@ void GiveHeroParameters(Harness& game, std::string_view objectPath);
 // Registers plain stand-ins for the hit effects the hero's health loads by resource name
 // ("PlayerDamage", "PlayerPoisonDamage"). Call before the scene is loaded.
 void AddHeroEffects(Harness& game);
+
+// Engine log lines of callbacks stopped by an empty reference (a missing scene wiring).
+std::vector<std::string> FailedCallbacks(const Harness& game);
 
 // Active objects of that name in the scene.
 int CountObjects(const Harness& game, std::string_view name);
@@ -55,9 +59,29 @@ struct HeroParts {
     float y = 0;
     nlohmann::json keyboard = nlohmann::json::object();
     nlohmann::json components = nlohmann::json::array();
-    nlohmann::json audio = nlohmann::json::array(); // child objects of "Audio"
+    nlohmann::json audio = nlohmann::json::array();    // child objects of "Audio"
+    nlohmann::json children = nlohmann::json::array(); // more children of the root
 };
 nlohmann::json Hero(const HeroParts& parts = {});
+
+// The hero's health, coins and ad slot on top of `parts`: PlayerHealth (wired to the level canvas
+// and game-over screen below, the shields "RessShieldBack" / "RessShieldFront", the marker
+// "PoisonShieldMarker", sounds "Audio/Potion", "Audio/Ress1", "Audio/Ress2"), PlayerController
+// with `coins` as its scene balance, and MobAdsSimple. `health` overrides PlayerHealth fields.
+struct HealthParts {
+    int coins = 0;
+    nlohmann::json health = nlohmann::json::object();
+};
+nlohmann::json HeroWithHealth(HeroParts parts = {}, const HealthParts& extra = {});
+// "/AllCanvas" with "MobileCanvas/PoisonPanel" (inactive), `heartSlots` images under
+// "MobileCanvas/Hearts" ("H0", "H1", ...) and the coin label "MobileCanvas/Coins".
+nlohmann::json LevelCanvas(int heartSlots = 6);
+// "/GameOverCanvas", inactive, with the given components and children.
+nlohmann::json GameOverCanvas(nlohmann::json components = nlohmann::json::array(),
+                              nlohmann::json children = nlohmann::json::array());
+// The sprites HeroWithHealth uses for full and empty hearts.
+inline constexpr const char* kHeartFullArt = "art/test/heart_full.svg";
+inline constexpr const char* kHeartEmptyArt = "art/test/heart_empty.svg";
 // An object under "Audio" with one source of that clip.
 nlohmann::json Sound(std::string name, std::string clip);
 
