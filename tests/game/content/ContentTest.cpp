@@ -8,6 +8,8 @@
 #include "support/Harness.hpp"
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -29,7 +31,56 @@ std::vector<std::filesystem::path> FilesUnder(const std::filesystem::path& dir,
     std::sort(out.begin(), out.end());
     return out;
 }
+// Every string under `node` that names art ("art/..."), with the sheet cell ("#cell") cut off.
+void CollectArt(const nlohmann::json& node, std::vector<std::string>& out) {
+    if (node.is_string()) {
+        const auto& text = node.get_ref<const std::string&>();
+        if (text.rfind("art/", 0) == 0) {
+            out.push_back(text.substr(0, text.find('#')));
+        }
+    } else if (node.is_structured()) {
+        for (const auto& item : node) {
+            CollectArt(item, out);
+        }
+    }
+}
+
+// Every clip named by an audio source under `node`.
+void CollectClips(const nlohmann::json& node, std::vector<std::string>& out) {
+    if (node.is_object() && node.value("type", "") == "AudioSource" && node.contains("clip") &&
+        node["clip"].is_string()) {
+        out.push_back(node["clip"].get<std::string>());
+    }
+    if (node.is_structured()) {
+        for (const auto& item : node) {
+            CollectClips(item, out);
+        }
+    }
+}
 } // namespace
+
+// Missing art only shows as a placeholder when drawn, and a missing clip only when played, so the
+// files named by scenes, templates and clips are checked here.
+TEST(Content, EveryArtFileAndSoundNamedByContentExists) {
+    const std::filesystem::path assets(ELLOR_ASSET_DIR);
+    for (const char* folder : {"scenes", "templates", "animations"}) {
+        for (const auto& file : FilesUnder(assets / folder, ".json")) {
+            SCOPED_TRACE(file.string());
+            std::ifstream in(file);
+            const auto data = nlohmann::json::parse(in);
+            std::vector<std::string> art;
+            std::vector<std::string> clips;
+            CollectArt(data, art);
+            CollectClips(data, clips);
+            for (const auto& path : art) {
+                EXPECT_TRUE(std::filesystem::exists(assets / path)) << path;
+            }
+            for (const auto& clip : clips) {
+                EXPECT_TRUE(std::filesystem::exists(assets / "sounds" / (clip + ".json"))) << clip;
+            }
+        }
+    }
+}
 
 TEST(Content, EverySceneOfTheBuildListLoadsAndRunsAFewFrames) {
     Harness game;
@@ -61,4 +112,7 @@ TEST(Content, EveryTemplateLoadsAndInstances) {
         }
     }
     game.Frames(3);
+    for (const auto& line : game.EngineLog()) {
+        ADD_FAILURE() << "instancing the templates logged: " << line;
+    }
 }
