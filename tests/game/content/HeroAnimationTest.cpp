@@ -3,9 +3,11 @@
 // jump press, "Walk" as the horizontal input. A latched trigger must never bounce the hero back into a
 // state or play the jump sound twice; death holds until a revival.
 #include "platform/animator/Animator.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/core/Register.hpp"
 #include "platform/core/RunContext.hpp"
 #include "support/Harness.hpp"
+#include "support/HeroKit.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -214,6 +216,49 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Idle", "Run", "ShootRun", "Death"},
                  0}),
     [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+
+// The same graph under the real keyboard mover and jump-sound relay, on a floor: physics ticks at
+// 50 Hz fire the triggers, not once per frame as above.
+TEST(HeroAnimationWithTheMover, JumpsSoundOncePerTakeOffAndLandInIdle) {
+    HeroParts parts;
+    parts.y = 0.05f;
+    parts.components = {{{"type", "SFXProverka"}, {"JumpSound", "Audio/Jump"}}};
+    parts.children = {{{"template", "hero/EllorRig"}}};
+    nlohmann::json hero = Hero(parts);
+    for (auto& component : hero["components"]) {
+        if (component["type"] == "Animator") {
+            component["controller"] = "ellor";
+        }
+    }
+    Harness game(SceneWith({GroundBox("Floor", 0, 0, 40), PassPlatforms(30, 5, 2), hero}));
+    Animator& animator = game.Find<Animator>("Ellor");
+    AudioSource& jump = game.Find<AudioSource>("/Ellor/Audio/Jump");
+    game.RunFor(0.5f);
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");
+
+    game.input.Tap(Key::Space);
+    game.RunFor(0.2f);
+    EXPECT_EQ(animator.CurrentStateName(), "Air");
+    game.RunFor(1.5f);
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");
+    EXPECT_EQ(Plays(game, jump), 1);
+
+    game.input.Tap(Key::Space);
+    game.RunFor(0.25f);
+    game.input.Tap(Key::Space); // the air jump
+    game.RunFor(2.0f);
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");
+    EXPECT_EQ(Plays(game, jump), 2) << "one sound per take-off, none for the air jump";
+
+    game.input.Press(Key::D);
+    game.RunFor(0.5f);
+    EXPECT_EQ(animator.CurrentStateName(), "Run");
+    game.input.Release(Key::D);
+    game.RunFor(0.5f);
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");
+    EXPECT_EQ(Plays(game, jump), 2);
+    EXPECT_TRUE(FailedCallbacks(game).empty()) << ::testing::PrintToString(FailedCallbacks(game));
+}
 
 TEST(HeroAnimationClips, ShotsFiredDuringAShotDoNotRestartIt) {
     HeroDriver hero;
