@@ -1,9 +1,13 @@
 #include "EnemyKit.hpp"
 
+#include "platform/anim/AnimationLoader.hpp"
+#include "platform/animator/Animator.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/RunContext.hpp"
 #include "platform/core/SceneLoader.hpp"
 #include "player/PlayerHealth.hpp"
+
+#include <stdexcept>
 
 namespace ellor::testing {
 
@@ -52,6 +56,34 @@ json EnemyShot(const std::string& kind, json fields) {
              {{{"type", "RigidBody"}, {"gravityScale", 0}},
               {{"type", "CircleCollider"}, {"radius", 0.1}, {"isTrigger", true}},
               fields}}};
+}
+
+json HeroShot(json bulletFields) {
+    bulletFields["type"] = "Bullet";
+    bulletFields["rb"] = ".";
+    return {{"name", "HeroShot"},
+            {"tag", "PlayerBullet"},
+            {"layer", "PlayerBullet"},
+            {"components",
+             {{{"type", "RigidBody"}, {"gravityScale", 0}},
+              {{"type", "CircleCollider"}, {"radius", 0.1}, {"isTrigger", true}},
+              bulletFields}}};
+}
+
+void GiveTriggers(Harness& game, std::string_view objectPath, const std::vector<std::string>& triggers) {
+    json controller = {{"format", 1},
+                       {"clips", {{{"name", "still"}, {"length", 1}, {"loop", true}}}},
+                       {"parameters", json::array()},
+                       {"states", {{{"name", "Still"}, {"clip", "still"}}}}};
+    for (const std::string& trigger : triggers) {
+        controller["parameters"].push_back({{"name", trigger}, {"type", "trigger"}});
+    }
+    const AnimatorLoadResult parsed = ParseAnimatorControllerText(controller.dump(), "test triggers");
+    if (!parsed.Ok()) {
+        throw std::runtime_error("the test controller does not load: " + parsed.errors.front());
+    }
+    game.Find<Animator>(objectPath)
+        .SetController(AnimatorControllerAsset{"test/triggers", parsed.controller});
 }
 
 bool PanelLit(const Harness& game) {

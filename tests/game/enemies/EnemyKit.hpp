@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ellor::testing {
@@ -28,6 +29,15 @@ platform::SceneObject& Spawn(platform::testing::Harness& game, const nlohmann::j
 // An enemy shot of that component kind and fields: tag "BulletEnemy", layer "EnemyBullet", a body
 // with gravity 0 and a small trigger circle.
 nlohmann::json EnemyShot(const std::string& kind, nlohmann::json fields = nlohmann::json::object());
+
+// The hero's projectile (`Bullet`, which reaches its targets through the damage table) with these
+// fields: tag and layer "PlayerBullet", a body with gravity 0 and a small trigger circle.
+nlohmann::json HeroShot(nlohmann::json bulletFields = nlohmann::json::object());
+
+// Gives the animator on the object a controller with these trigger parameters and one state
+// without transitions, so a fired trigger stays set until the test resets it.
+void GiveTriggers(platform::testing::Harness& game, std::string_view objectPath,
+                  const std::vector<std::string>& triggers);
 
 bool PanelLit(const platform::testing::Harness& game);
 int Hearts(platform::testing::Harness& game);

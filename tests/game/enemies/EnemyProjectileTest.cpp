@@ -218,15 +218,8 @@ TEST(EnemyShot, MeetingTheHerosShot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto game = Start({.withHero = false});
-        const json heroShot = {
-            {"name", "HeroShot"},
-            {"tag", "PlayerBullet"},
-            {"layer", "PlayerBullet"},
-            {"components",
-             {{{"type", "RigidBody"}, {"gravityScale", 0}},
-              {{"type", "CircleCollider"}, {"radius", 0.1}, {"isTrigger", true}},
-              {{"type", "Bullet"}, {"rb", "."}, {"speed", 5}, {"TimeToLive", 3}, {"ultimate", c.ultimate}}}}};
-        Ref<SceneObject> mine(Spawn(*game, heroShot, Vec3(0, 5, 0)));
+        Ref<SceneObject> mine(Spawn(
+            *game, HeroShot({{"speed", 5}, {"TimeToLive", 3}, {"ultimate", c.ultimate}}), Vec3(0, 5, 0)));
         Ref<SceneObject> theirs(Spawn(*game, EnemyShot(c.kind), Vec3(4, 5, 0), kTurnedLeft));
         game->RunFor(0.7f); // they meet at x = 2 after 0.4 s
         EXPECT_EQ(bool(mine), c.heroShotGoesOn);
