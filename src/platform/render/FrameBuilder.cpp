@@ -2,6 +2,7 @@
 
 #include "platform/core/Scene.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/DrawableKinds.hpp"
 #include "platform/render/Interpolation.hpp"
 #include "platform/render/ParallaxLayer.hpp"
 #include "platform/render/SpriteQuad.hpp"
@@ -48,6 +49,28 @@ bool InView(const Vec2 (&screen)[4], Vec2 viewport) {
     }
     return maxX >= 0 && minX <= viewport.x && maxY >= 0 && minY <= viewport.y;
 }
+
+// Every sprite renderer with a sprite and every tile layer that is drawn, in hierarchy order.
+template <typename F> void VisitDrawables(Scene& scene, DrawableKinds& kinds, F&& visit) {
+    scene.VisitAll([&](SceneObject& o) {
+        if (!o.ActiveInHierarchy()) {
+            return false;
+        }
+        for (const auto& c : o.Components()) {
+            if (!c->Enabled()) {
+                continue;
+            }
+            if (auto* sprite = kinds.Sprite(*c)) {
+                if (!sprite->sprite.Empty()) {
+                    visit(Drawable{sprite->sortingLayer, sprite->orderInLayer, sprite, nullptr});
+                }
+            } else if (auto* tiles = kinds.Tiles(*c)) {
+                visit(Drawable{tiles->sortingLayer, tiles->orderInLayer, nullptr, tiles});
+            }
+        }
+        return true;
+    });
+}
 } // namespace
 
 FrameView ViewThrough(const Camera& camera, float time) {
@@ -59,26 +82,15 @@ FrameView ViewThrough(const Camera& camera, float time) {
     return view;
 }
 
+void PlaceWorld(Scene& scene, Interpolator& interpolator, DrawableKinds& kinds) {
+    VisitDrawables(scene, kinds, [&](const Drawable& d) {
+        interpolator.Correction(d.sprite ? d.sprite->Object() : d.tiles->Object());
+    });
+}
+
 void FrameBuilder::DrawWorld(Scene& scene, const FrameView& view, DrawList& list) {
     std::vector<Drawable> drawables;
-    scene.VisitAll([&](SceneObject& o) {
-        if (!o.ActiveInHierarchy()) {
-            return false;
-        }
-        for (const auto& c : o.Components()) {
-            if (!c->Enabled()) {
-                continue;
-            }
-            if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get())) {
-                if (!sprite->sprite.Empty()) {
-                    drawables.push_back({sprite->sortingLayer, sprite->orderInLayer, sprite, nullptr});
-                }
-            } else if (auto* tiles = dynamic_cast<TileMapRenderer*>(c.get())) {
-                drawables.push_back({tiles->sortingLayer, tiles->orderInLayer, nullptr, tiles});
-            }
-        }
-        return true;
-    });
+    VisitDrawables(scene, kinds, [&](const Drawable& d) { drawables.push_back(d); });
     // Stable: equal keys keep hierarchy order.
     std::stable_sort(drawables.begin(), drawables.end(), [](const Drawable& a, const Drawable& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;

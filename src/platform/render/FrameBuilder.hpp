@@ -8,6 +8,7 @@
 namespace platform {
 
 class Camera;
+class DrawableKinds;
 class Interpolator;
 class RenderDevice;
 class Scene;
@@ -17,8 +18,9 @@ class TileMapRenderer;
 
 class FrameBuilder {
 public:
-    FrameBuilder(RenderDevice& device, SpriteTextures& textures, Interpolator& interpolator)
-        : device(device), textures(textures), interpolator(interpolator) {}
+    FrameBuilder(RenderDevice& device, SpriteTextures& textures, Interpolator& interpolator,
+                 DrawableKinds& kinds)
+        : device(device), textures(textures), interpolator(interpolator), kinds(kinds) {}
 
     void DrawWorld(Scene& scene, const FrameView& view, DrawList& list);
 
@@ -29,7 +31,12 @@ private:
     RenderDevice& device;
     SpriteTextures& textures;
     Interpolator& interpolator;
+    DrawableKinds& kinds;
 };
+
+// Asks the interpolator about every object DrawWorld draws from, without drawing: the body tracker
+// then learns of the same bodies in a frame that is not drawn as in one that is.
+void PlaceWorld(Scene& scene, Interpolator& interpolator, DrawableKinds& kinds);
 
 // The view through a camera: its centre, its scale on the output.
 FrameView ViewThrough(const Camera& camera, float time);

@@ -43,8 +43,8 @@ void RenderModule::SetDevice(RenderDevice* newDevice) {
     }
 }
 
-void RenderModule::AddPainter(Painter painter) {
-    painters.push_back(std::move(painter));
+void RenderModule::AddPainter(Painter painter, Placer placer) {
+    painters.push_back(Layer{std::move(painter), std::move(placer)});
 }
 
 void RenderModule::SceneCreated(Scene& scene) {
@@ -67,7 +67,36 @@ void RenderModule::LateUpdate(Scene& scene) {
                   [&](const SceneObject& o) { return Vec2(interpolator.DrawnPosition(o)); });
 }
 
+void RenderModule::DrawOnlyWhen(std::function<bool()> wanted) {
+    drawWanted = std::move(wanted);
+}
+
 void RenderModule::Render(Scene& scene) {
+    if (drawWanted && !drawWanted()) {
+        Place(scene);
+        // Textures of renderers gone meanwhile still go.
+        textures.Sweep(*device);
+        return;
+    }
+    DrawNow(scene);
+}
+
+void RenderModule::Place(Scene& scene) {
+    // A body is drawn at its transform the first time drawing meets it; an undrawn frame meets the
+    // same bodies, so the frame drawn after it interpolates exactly as when every frame is drawn.
+    if (Camera::Main(scene)) {
+        Interpolator interpolator(PhysicsBridgeOf(context), BodyTracker::Of(scene),
+                                  context.clock.StepFraction());
+        PlaceWorld(scene, interpolator, kinds);
+    }
+    for (const Layer& layer : painters) {
+        if (layer.place) {
+            layer.place(scene, *device);
+        }
+    }
+}
+
+void RenderModule::DrawNow(Scene& scene) {
     frame.Clear();
     frame.clearColor = Color{0, 0, 0, 1};
     if (const Ref<Camera> main = Camera::Main(scene)) {
@@ -75,11 +104,11 @@ void RenderModule::Render(Scene& scene) {
         frame.clearColor = main->backgroundColor;
         Interpolator interpolator(PhysicsBridgeOf(context), BodyTracker::Of(scene),
                                   context.clock.StepFraction());
-        FrameBuilder builder(*device, textures, interpolator);
+        FrameBuilder builder(*device, textures, interpolator, kinds);
         builder.DrawWorld(scene, ViewThrough(*main, context.clock.Time()), frame);
     }
-    for (const Painter& paint : painters) {
-        paint(scene, frame, *device);
+    for (const Layer& layer : painters) {
+        layer.paint(scene, frame, *device);
     }
     device->Present(frame);
     textures.Sweep(*device);

@@ -78,7 +78,7 @@ bool IsRaycastTarget(const SceneObject& object) {
 
 } // namespace
 
-UiLayout BuildUiLayout(const Scene& scene, Vec2 screenSize, const Camera* camera, const WorldShift& shift) {
+std::vector<Canvas*> CanvasRoots(const Scene& scene) {
     std::vector<Canvas*> roots;
     scene.VisitAll([&](SceneObject& o) {
         if (!o.ActiveInHierarchy()) {
@@ -97,9 +97,12 @@ UiLayout BuildUiLayout(const Scene& scene, Vec2 screenSize, const Camera* camera
         }
         return a->sortOrder < b->sortOrder;
     });
+    return roots;
+}
 
+UiLayout BuildUiLayout(const Scene& scene, Vec2 screenSize, const Camera* camera, const WorldShift& shift) {
     UiLayout layout;
-    for (Canvas* canvas : roots) {
+    for (Canvas* canvas : CanvasRoots(scene)) {
         canvas->SetScreenSize(screenSize);
         CanvasLayout entry;
         entry.canvas = canvas;

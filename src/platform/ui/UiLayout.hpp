@@ -76,6 +76,10 @@ private:
 // Where drawing puts an object this frame relative to its transform (render interpolation).
 using WorldShift = std::function<Vec3(const SceneObject&)>;
 
+// Every enabled canvas on an active object that is not inside another, in draw order: world
+// canvases first, then by sort order.
+std::vector<Canvas*> CanvasRoots(const Scene& scene);
+
 // Lays out every enabled canvas on an active object. World canvases need the camera; without one
 // they are left out. `shift` moves world canvases as drawing moves the objects they ride on.
 UiLayout BuildUiLayout(const Scene& scene, Vec2 screenSize, const Camera* camera,

@@ -20,7 +20,8 @@ void UiModule::Attach() {
     }
     if (RenderModule* render = RenderModule::Of(context)) {
         render->AddPainter(
-            [](Scene& scene, DrawList& list, RenderDevice& device) { AppendUi(scene, list, &device); });
+            [](Scene& scene, DrawList& list, RenderDevice& device) { AppendUi(scene, list, &device); },
+            [](Scene& scene, RenderDevice& device) { PlaceUi(scene, &device); });
         painterAdded = true;
     }
 }

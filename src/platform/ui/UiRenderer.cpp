@@ -7,6 +7,7 @@
 #include "platform/render/Interpolation.hpp"
 #include "platform/render/PhysicsBridge.hpp"
 #include "platform/render/RenderDevice.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasMapping.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/MenuFocus.hpp"
@@ -106,6 +107,19 @@ void DrawCanvas(const CanvasLayout& canvas, DrawList& list, RenderDevice* device
 void DrawUiLayout(const UiLayout& layout, DrawList& list, RenderDevice* device, const Selectable* focused) {
     for (const CanvasLayout& canvas : layout.canvases) {
         DrawCanvas(canvas, list, device, focused);
+    }
+}
+
+void PlaceUi(Scene& scene, RenderDevice* device) {
+    const Vec2 screen = device ? device->OutputSize() : Vec2(1920.0f, 1080.0f);
+    const bool worldCanvasesLaidOut = static_cast<bool>(Camera::Main(scene));
+    RunContext& context = scene.Context();
+    Interpolator interpolator(PhysicsBridgeOf(context), BodyTracker::Of(scene), context.clock.StepFraction());
+    for (Canvas* canvas : CanvasRoots(scene)) {
+        canvas->SetScreenSize(screen);
+        if (canvas->IsWorldSpace() && worldCanvasesLaidOut) {
+            interpolator.Shift(canvas->Object());
+        }
     }
 }
 

@@ -20,5 +20,8 @@ void DrawUiLayout(const UiLayout& layout, DrawList& list, RenderDevice* device, 
 
 // Lays the scene's canvases out for the device's output (1920x1080 without a device) and draws them.
 void AppendUi(Scene& scene, DrawList& list, RenderDevice* device);
+// What AppendUi leaves behind without laying out or drawing, for a frame that is not drawn: each
+// canvas is told the screen size and the interpolator is asked where world canvases ride.
+void PlaceUi(Scene& scene, RenderDevice* device);
 
 } // namespace platform

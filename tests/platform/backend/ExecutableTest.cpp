@@ -198,4 +198,43 @@ TEST_F(EllorBinary, AReplayThatCannotBeOpenedNamesTheFileOnce) {
     EXPECT_EQ(run.err, "ellor: --replay: cannot open " + missing + "\n");
 }
 
+// Headless runs draw only the frame a screenshot keeps: the last one, however the run ends.
+TEST_F(EllorBinary, AHeadlessScreenshotShowsTheLastFrameHoweverTheRunEnds) {
+    WriteText(assets / "scenes/tiny.json", R"({"format": 1, "objects": [{"name": "Cam", "tag": "MainCamera",
+        "components": [{"type": "Camera", "backgroundColor": "#336699FF"}]}]})");
+    const auto tape = dir / "run.json";
+    ASSERT_EQ(Run(Common() + "--headless --frames 4 --record '" + tape.string() + "'").exitCode, 0);
+    struct Case {
+        const char* end;
+        std::string args;
+        std::string prefix;  // before the program
+        bool keptFrameDrawn; // false: the run stopped from outside, drawn as it stood
+    };
+    const Case cases[] = {
+        {"after --frames", "--frames 3", "", true},
+        {"with the recording it replays", "--replay '" + tape.string() + "'", "", true},
+        {"when interrupted", "", "timeout --preserve-status -s INT 1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.end);
+        const auto shot = dir / "shot.png";
+        std::filesystem::remove(shot);
+        const auto run =
+            Run(Common() + "--headless " + c.args + " --screenshot '" + shot.string() + "'", c.prefix);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err.find("stopped before a frame was kept") == std::string::npos, c.keptFrameDrawn)
+            << run.err;
+        SDL_Surface* image = IMG_Load(shot.c_str());
+        ASSERT_NE(image, nullptr) << IMG_GetError();
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(image);
+        ASSERT_NE(rgba, nullptr);
+        const auto* centre =
+            static_cast<const Uint8*>(rgba->pixels) + (rgba->h / 2) * rgba->pitch + (rgba->w / 2) * 4;
+        EXPECT_EQ((std::vector<int>{centre[0], centre[1], centre[2]}), (std::vector<int>{0x33, 0x66, 0x99}))
+            << "the camera's background, not an undrawn frame";
+        SDL_FreeSurface(rgba);
+    }
+}
+
 } // namespace

@@ -1,6 +1,12 @@
 // The showcase scene rendered off-screen by the real game executable with the software renderer:
-// the picture is not blank and known places show the colours the scene puts there.
+// the picture is not blank and known places show the colours the scene puts there. Headless runs
+// draw only the frames they save; one that draws only its last frame shows the same pixels and
+// leaves every object where one that draws every frame does.
 #include "BackendTestSupport.hpp"
+#include "platform/backend/sdl/ModuleWiring.hpp"
+#include "platform/backend/sdl/SdlLibraries.hpp"
+#include "platform/backend/sdl/SdlRenderDevice.hpp"
+#include "support/Harness.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -75,4 +81,61 @@ TEST(ShowcaseScreenshot, TheSceneRendersWithItsKnownColours) {
     }
     SDL_UnlockSurface(image);
     SDL_FreeSurface(image);
+}
+
+namespace {
+
+struct ShowcaseEnd {
+    std::vector<platform::Vec3> positions;
+    platform::PixelImage pixels;
+    int presents = 0;
+};
+
+// The showcase for 40 frames on its own off-screen device, running right and jumping (the ball
+// still falls, the hero moves between steps), drawing every frame or only the last.
+ShowcaseEnd PlayShowcase(bool drawEveryFrame) {
+    using namespace platform;
+    constexpr int kFrames = 40;
+    platform::testing::Harness game;
+    Log& log = game.Context().log;
+    auto device = SdlRenderDevice::CreateOffscreen(1920, 1080, {ELLOR_ASSET_DIR, {}, ELLOR_FONT_PATH}, log);
+    AttachRenderDevice(*game.engine, *device);
+    int frame = 0;
+    if (!drawEveryFrame) {
+        DrawOnlyWhen(*game.engine, [&] { return frame == kFrames - 1; });
+    }
+    game.LoadSceneFile("scenes/showcase.json");
+    for (; frame < kFrames; ++frame) {
+        if (frame == 2) {
+            game.input.Press(Key::D);
+        } else if (frame == 18) {
+            game.input.Press(Key::Space);
+        } else if (frame == 24) {
+            game.input.Release(Key::Space);
+        }
+        game.Frame();
+    }
+    ShowcaseEnd end;
+    game.GetScene().VisitAll([&](SceneObject& o) {
+        end.positions.push_back(o.transform.Position());
+        return true;
+    });
+    end.pixels = device->ReadPixels();
+    end.presents = device->PresentCount();
+    DetachRenderDevice(*game.engine);
+    return end;
+}
+
+} // namespace
+
+TEST(ShowcaseScreenshot, OnlyTheLastFrameDrawnGivesTheSamePixelsAndPlaces) {
+    platform::SdlLibraries libraries{0};
+    const ShowcaseEnd every = PlayShowcase(true);
+    const ShowcaseEnd last = PlayShowcase(false);
+    EXPECT_EQ(every.presents, 40);
+    EXPECT_EQ(last.presents, 1);
+    EXPECT_EQ(last.positions, every.positions);
+    ASSERT_EQ(last.pixels.width, every.pixels.width);
+    ASSERT_EQ(last.pixels.height, every.pixels.height);
+    EXPECT_TRUE(last.pixels.rgba == every.pixels.rgba) << "the pictures differ";
 }

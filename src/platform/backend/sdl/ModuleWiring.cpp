@@ -23,6 +23,22 @@ void DetachRenderDevice(Engine& engine) {
     }
 }
 
+void DrawOnlyWhen(Engine& engine, std::function<bool()> wanted) {
+    if (RenderModule* render = engine.Module<RenderModule>()) {
+        render->DrawOnlyWhen(std::move(wanted));
+    }
+}
+
+bool DrawNow(Engine& engine) {
+    RenderModule* render = engine.Module<RenderModule>();
+    Scene* scene = engine.ActiveScene();
+    if (!render || !scene) {
+        return false;
+    }
+    render->DrawNow(*scene);
+    return true;
+}
+
 bool AttachAudioDevice(Engine& engine, bool silent, const std::filesystem::path& renderCache) {
     AudioModule* audio = engine.Module<AudioModule>();
     if (!audio) {

@@ -25,6 +25,8 @@ public:
     Mode GetMode() const { return mode; }
     // Replaying: the next recorded frame, nullptr once all were played.
     const RecordedFrame* NextFrame();
+    // Replaying: true once the frame handed out last was the recording's last.
+    bool AllPlayed() const { return replayer && replayer->Finished(); }
     // After each frame, with what the frame loop fed the engine and the loads that became ready.
     void FrameDone(float unscaledDelta, std::span<const InputEvent> events, std::span<const int> readyLoads,
                    Log& log);

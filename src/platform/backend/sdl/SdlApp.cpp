@@ -61,6 +61,8 @@ private:
     void Loop();
     void HandleSignals(const AppSignals& signals);
     float NextDelta();
+    bool EndsAfterThisFrame() const;
+    bool FrameKept() const;
     void UpdateActivity(const AppSignals& signals, std::span<const InputEvent> events);
     int Finish();
 
@@ -86,6 +88,8 @@ private:
     SdlEventTranslator translator;
     FramePacer pacer;
     Uint64 lastCounter = 0;
+    long long frame = 0;    // frames run so far
+    bool lastDrawn = false; // the frame run last was drawn
 };
 
 std::uint64_t FreshSeed() {
@@ -215,6 +219,9 @@ void App::StartSdl() {
     if (!AttachRenderDevice(*engine, *device)) {
         engineLog.Warning("the engine has no render module: frames are drawn blank");
     }
+    if (options.headless) {
+        DrawOnlyWhen(*engine, [this] { return FrameKept(); });
+    }
     AttachAudioDevice(*engine, options.headless, paths.SoundCache());
 }
 
@@ -240,6 +247,16 @@ float App::NextDelta() {
                                                    static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter = now;
     return static_cast<float>(pacer.Snap(measured));
+}
+
+bool App::EndsAfterThisFrame() const {
+    return (options.frames && frame + 1 >= *options.frames) || tape.AllPlayed() || services->QuitRequested();
+}
+
+// A window shows every frame. Off-screen nobody sees a frame; only a screenshot reads one, the
+// last, so the frames before it are run without being drawn.
+bool App::FrameKept() const {
+    return !options.headless || (options.screenshot && EndsAfterThisFrame());
 }
 
 void App::HandleSignals(const AppSignals& signals) {
@@ -282,7 +299,6 @@ void App::UpdateActivity(const AppSignals& signals, std::span<const InputEvent> 
 void App::Loop() {
     std::vector<InputEvent> live;
     const DrawList blank;
-    long long frame = 0;
     while (true) {
         live.clear();
         AppSignals signals;
@@ -310,8 +326,11 @@ void App::Loop() {
 
         const int presentsBefore = device->PresentCount();
         engine->Frame(delta, events);
-        if (device->PresentCount() == presentsBefore) {
+        lastDrawn = device->PresentCount() != presentsBefore;
+        if (!lastDrawn && FrameKept()) {
+            // No scene drew it (none is active): a kept frame is still a frame, shown blank.
             device->Present(blank);
+            lastDrawn = true;
         }
         tape.FrameDone(delta, events, engine->Scenes().ReadyThisFrame(), engine->Context().log);
 
@@ -319,8 +338,9 @@ void App::Loop() {
             // Nothing is shown and vsync no longer paces the loop: do not spin.
             SDL_Delay(10);
         }
+        const bool last = EndsAfterThisFrame();
         ++frame;
-        if ((options.frames && frame >= *options.frames) || services->QuitRequested()) {
+        if (last) {
             break;
         }
     }
@@ -329,6 +349,14 @@ void App::Loop() {
 int App::Finish() {
     Log& engineLog = engine->Context().log;
     int code = 0;
+    if (options.screenshot && !lastDrawn) {
+        // Stopped from outside (an interrupt) after a frame that was not drawn: the scene as it
+        // stands is drawn instead, or a blank frame when there is none.
+        engineLog.Info("stopped before a frame was kept: the screenshot shows the scene as it stands");
+        if (!DrawNow(*engine)) {
+            device->Present(DrawList{});
+        }
+    }
     if (options.screenshot) {
         std::string error;
         if (!SavePng(device->ReadPixels(), *options.screenshot, error)) {
