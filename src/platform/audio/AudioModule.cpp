@@ -27,6 +27,7 @@ void AudioModule::SceneCreated(Scene& /*scene*/) {
 }
 
 void AudioModule::LateUpdate(Scene& /*scene*/) {
+    TimedPart part(context.times, FramePart::Audio);
     System().Update(context.clock.UnscaledDeltaTime());
 }
 

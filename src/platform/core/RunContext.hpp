@@ -1,10 +1,12 @@
 #pragma once
 // What the game treats as shared for the whole run: clock, random source, log, preference store,
-// input, resources, services, advertising, project settings and the game's own statics. One per engine; each
-// test gets a fresh one. Code that has no component at hand reaches it through Current().
+// input, resources, services, advertising, project settings, frame timings and the game's own statics.
+// One per engine; each test gets a fresh one. Code that has no component at hand reaches it through
+// Current().
 #include "platform/base/Log.hpp"
 #include "platform/base/Random.hpp"
 #include "platform/core/Clock.hpp"
+#include "platform/core/FrameTimes.hpp"
 #include "platform/core/ProjectSettings.hpp"
 
 #include <any>
@@ -32,6 +34,7 @@ public:
     GameClock clock;
     Random random;
     ProjectSettings settings;
+    FrameTimes times; // where frames spend their time, when a benchmark turns it on
 
     InputState& Input() const { return *input; }
     PrefStore& Prefs() const { return *prefs; }

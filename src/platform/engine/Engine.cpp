@@ -70,39 +70,55 @@ void Engine::AddModule(std::unique_ptr<EngineModule> module) {
 }
 
 void Engine::Step(Scene& scene) {
-    scene.RunFirstTicks();
-    scene.RunPhysicsTicks();
+    FrameTimes& times = context.times;
+    {
+        TimedPart part(times, FramePart::GameLogic);
+        scene.RunFirstTicks();
+        scene.RunPhysicsTicks();
+    }
+    TimedPart part(times, FramePart::Physics);
     for (auto& m : modules) {
         m->PhysicsStep(scene);
     }
 }
 
+// Runs one module phase charged to a part of the frame.
+template <typename Phase> void Engine::RunModules(Scene& scene, FramePart part, Phase phase) {
+    TimedPart timed(context.times, part);
+    for (auto& m : modules) {
+        ((*m).*phase)(scene);
+    }
+}
+
 void Engine::Frame(float unscaledDelta, std::span<const InputEvent> events) {
+    FrameTimes& times = context.times;
+    TimedPart frame(times, FramePart::Engine);
     context.clock.BeginFrame(unscaledDelta);
     context.Input().BeginFrame(events, context.clock.UnscaledDeltaTime());
     scenes.UpdateLoads();
     if (Scene* scene = scenes.Active()) {
-        scene->RunFirstTicks();
+        {
+            TimedPart part(times, FramePart::GameLogic);
+            scene->RunFirstTicks();
+        }
         while (context.clock.BeginPhysicsStep()) {
             Step(*scene);
             context.clock.EndPhysicsStep();
         }
-        for (auto& m : modules) {
-            m->UiEvents(*scene);
+        RunModules(*scene, FramePart::Ui, &EngineModule::UiEvents);
+        {
+            TimedPart part(times, FramePart::GameLogic);
+            scene->RunFirstTicks();
+            scene->RunFrameTicks();
+            scene->RunRoutines();
         }
-        scene->RunFirstTicks();
-        scene->RunFrameTicks();
-        scene->RunRoutines();
-        for (auto& m : modules) {
-            m->Animate(*scene);
+        RunModules(*scene, FramePart::Animation, &EngineModule::Animate);
+        {
+            TimedPart part(times, FramePart::GameLogic);
+            scene->RunLateTicks();
         }
-        scene->RunLateTicks();
-        for (auto& m : modules) {
-            m->LateUpdate(*scene);
-        }
-        for (auto& m : modules) {
-            m->Render(*scene);
-        }
+        RunModules(*scene, FramePart::Cameras, &EngineModule::LateUpdate);
+        RunModules(*scene, FramePart::Drawing, &EngineModule::Render);
         scene->Purge();
     }
     scenes.EndOfFrame();

@@ -3,6 +3,7 @@
 // drives them in the documented order (core/Scene.hpp). The windowed game, `--headless` and the
 // test harness all run this same loop.
 #include "platform/core/EngineModule.hpp"
+#include "platform/core/FrameTimes.hpp"
 #include "platform/core/RunContext.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/input/InputEvent.hpp"
@@ -55,6 +56,7 @@ public:
 
 private:
     void Step(Scene& scene);
+    template <typename Phase> void RunModules(Scene& scene, FramePart part, Phase phase);
     void ApplySettings();
 
     RunContext context;

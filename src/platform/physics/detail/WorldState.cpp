@@ -141,9 +141,14 @@ void WorldState::Step(float dt) {
         }
     }
     PrepareMotion(dt);
-    world.Step(dt, kVelocityIterations, kPositionIterations);
+    FrameTimes& times = scene.Context().times;
+    {
+        TimedPart part(times, FramePart::PhysicsSolver);
+        world.Step(dt, kVelocityIterations, kPositionIterations);
+    }
     FinishMotion();
     WriteBack();
+    TimedPart part(times, FramePart::Contacts);
     CollectPairs();
     DispatchPairs();
 }
