@@ -2,6 +2,7 @@
 // Where voices are heard: the SDL mixer in the game, a recorder in tests, nothing when there is no
 // sound hardware. The engine's audio system decides what plays and how loud; a device only plays
 // buffers. Every call comes from the main loop.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -23,7 +24,11 @@ struct VoiceStart {
     VoiceId id = 0;
     // The samples to play; empty for a device that makes no sound (NeedsSamples() is false).
     std::shared_ptr<const PcmBuffer> pcm;
-    // How long one pass of the buffer lasts (the pitch variant's length).
+    // Where in them the voice starts (a voice whose samples arrived late); a loop comes back round
+    // to frame 0 after its first pass.
+    std::size_t firstFrame = 0;
+    // How long the voice plays before its first pass ends: the buffer from `firstFrame` on for a
+    // one-shot, the whole buffer (the pitch variant's length) for a loop.
     double seconds = 0;
     float gain = 1;
     bool loop = false;
@@ -58,8 +63,8 @@ public:
     // Where rendered clips are kept between runs for this device; empty for none.
     virtual std::filesystem::path RenderCacheDir() const { return {}; }
 
-    // Starts the buffer from its beginning. The device keeps the buffer alive until the voice ends
-    // or is stopped. A voice the device cannot start reads as finished at once.
+    // Starts the buffer at its first frame. The device keeps the buffer alive until the voice ends
+    // or is stopped, and never copies it. A voice the device cannot start reads as finished at once.
     virtual void Play(const VoiceStart& start) = 0;
     // Ends a voice now; unknown or finished voices are ignored.
     virtual void Stop(VoiceId voice) = 0;

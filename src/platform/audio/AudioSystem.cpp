@@ -170,14 +170,17 @@ void AudioSystem::StartWaiting(double delta) {
             continue;
         }
         // This frame's delta is already in the offset: the device skips it for a voice started
-        // since its last update.
-        VoiceStart start = std::move(live.start);
-        start.pcm = StartedLate(pcm, live.elapsed, start.loop);
-        if (!start.pcm) {
+        // since its last update. The buffer goes over as it is, shared: no copy on the main loop.
+        const std::optional<std::size_t> firstFrame = LateStartFrame(*pcm, live.elapsed, live.start.loop);
+        if (!firstFrame) {
             it = voices.erase(it);
             continue;
         }
-        start.seconds = start.pcm->Seconds();
+        VoiceStart start = std::move(live.start);
+        start.pcm = pcm;
+        start.firstFrame = *firstFrame;
+        const std::size_t frames = pcm->Frames() - (start.loop ? 0 : *firstFrame);
+        start.seconds = pcm->sampleRate > 0 ? static_cast<double>(frames) / pcm->sampleRate : 0.0;
         start.gain = live.gain;
         live.waiting = false;
         live.clip = {};

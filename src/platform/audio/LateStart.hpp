@@ -1,17 +1,17 @@
 #pragma once
-// A voice whose samples arrived after it was played starts where it would have got to: the
-// buffer from that offset on. A loop is turned round so that it still loops seamlessly (a cycle's
-// last frame runs into its first), which keeps layered music in step with the game's time.
+// A voice whose samples arrived after it was played starts where it would have got to: the device
+// plays the same buffer from that frame on, and a loop comes back round to the buffer's first frame
+// after it, seamlessly. Layered music started together stays in step with the game's time, and the
+// samples are handed over as they are, never copied.
 #include "platform/sound/PcmBuffer.hpp"
 
-#include <memory>
+#include <cstddef>
+#include <optional>
 
 namespace platform {
 
-// The samples to play `seconds` into the buffer: the buffer itself at offset 0, nullptr when a
-// one-shot is already over. When the voice loops the offset wraps round the buffer and the
-// result holds the whole cycle, starting at the offset.
-std::shared_ptr<const PcmBuffer> StartedLate(const std::shared_ptr<const PcmBuffer>& pcm, double seconds,
-                                             bool loop);
+// The frame to start at `seconds` into the buffer (the nearest; 0 for no offset). A loop wraps
+// round its cycle; a one-shot already over, or an empty buffer, gives nothing.
+std::optional<std::size_t> LateStartFrame(const PcmBuffer& pcm, double seconds, bool loop);
 
 } // namespace platform

@@ -18,15 +18,6 @@ MusicDef Jingle() {
     return music;
 }
 
-// The buffer turned round so that it starts `frames` in.
-std::vector<std::int16_t> Rotated(const PcmBuffer& pcm, std::size_t frames) {
-    std::vector<std::int16_t> out(
-        pcm.samples.begin() + static_cast<std::ptrdiff_t>(frames * PcmBuffer::kChannels), pcm.samples.end());
-    out.insert(out.end(), pcm.samples.begin(),
-               pcm.samples.begin() + static_cast<std::ptrdiff_t>(frames * PcmBuffer::kChannels));
-    return out;
-}
-
 } // namespace
 
 TEST(BackgroundRender, AClipAskedForManyTimesRendersOnce) {
@@ -80,8 +71,10 @@ TEST(BackgroundRender, MusicPlayedBeforeItsSamplesStartsWhereItWouldHaveGotTo) {
     ASSERT_NE(voice, nullptr);
     ASSERT_NE(voice->start.pcm, nullptr);
     const auto base = clips.Pcm(music.clip, 1, kDeviceSampleRate);
-    ASSERT_EQ(voice->start.pcm->Frames(), base->Frames()) << "the loop keeps its whole cycle";
-    EXPECT_EQ(voice->start.pcm->samples, Rotated(*base, static_cast<std::size_t>(0.75 * kDeviceSampleRate)));
+    EXPECT_EQ(voice->start.pcm, base) << "the rendered samples themselves, shared";
+    EXPECT_EQ(voice->start.pcm->samples.data(), base->samples.data()) << "not a copy";
+    EXPECT_EQ(voice->start.firstFrame, static_cast<std::size_t>(0.75 * kDeviceSampleRate));
+    EXPECT_DOUBLE_EQ(voice->start.seconds, base->Seconds()) << "the loop keeps its whole cycle";
     EXPECT_TRUE(voice->start.loop);
     a.game.Frame(5.0f);
     EXPECT_TRUE(music.IsPlaying()) << "a loop goes on";

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -46,6 +47,26 @@ struct ChunkFree {
 };
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
 
+// A loop started part-way through its buffer: its chunk begins at the first frame, and the mixer
+// goes back to the chunk's start whenever a pass ends. This effect runs on the audio thread, inside
+// the mixer's lock, as the chunk is first mixed, and points the chunk at the whole buffer, so every
+// later pass plays all of it and the first pass runs seamlessly into the second.
+struct LoopRewind {
+    Mix_Chunk* chunk = nullptr;
+    Uint8* whole = nullptr;
+    Uint32 bytes = 0;
+    std::atomic<bool> done{false};
+};
+
+void SDLCALL RewindLoop(int /*channel*/, void* /*stream*/, int /*length*/, void* data) {
+    auto* rewind = static_cast<LoopRewind*>(data);
+    if (!rewind->done.load(std::memory_order_relaxed)) {
+        rewind->chunk->abuf = rewind->whole;
+        rewind->chunk->alen = rewind->bytes;
+        rewind->done.store(true, std::memory_order_release);
+    }
+}
+
 int MixVolume(float gain) {
     if (!(gain > 0)) {
         return 0;
@@ -81,21 +102,28 @@ public:
 
     void Play(const VoiceStart& start) override {
         const PcmBuffer* pcm = start.pcm.get();
-        if (!pcm || pcm->samples.empty()) {
+        if (!pcm || start.firstFrame >= pcm->Frames()) {
             return;
         }
         // QuickLoad neither converts nor copies: the buffer is in the opened format and stays alive
         // with the voice. SDL_mixer only reads it.
-        ChunkPtr chunk(
-            Mix_QuickLoad_RAW(const_cast<Uint8*>(reinterpret_cast<const Uint8*>(pcm->samples.data())),
-                              static_cast<Uint32>(pcm->Bytes())));
+        auto* whole = const_cast<Uint8*>(reinterpret_cast<const Uint8*>(pcm->samples.data()));
+        const std::size_t skipped = start.firstFrame * PcmBuffer::kChannels * sizeof(std::int16_t);
+        ChunkPtr chunk(Mix_QuickLoad_RAW(whole + skipped, static_cast<Uint32>(pcm->Bytes() - skipped)));
         if (!chunk) {
             context.log.WarningOnce("audio-chunk",
                                     std::string("audio: cannot make a chunk: ") + Mix_GetError());
             return;
         }
         Mix_VolumeChunk(chunk.get(), MixVolume(start.gain));
-        const int channel = StartOnFreeChannel(chunk.get(), start.loop ? -1 : 0);
+        std::unique_ptr<LoopRewind> rewind;
+        if (start.loop && skipped > 0) {
+            rewind = std::make_unique<LoopRewind>();
+            rewind->chunk = chunk.get();
+            rewind->whole = whole;
+            rewind->bytes = static_cast<Uint32>(pcm->Bytes());
+        }
+        const int channel = StartOnFreeChannel(chunk.get(), start.loop ? -1 : 0, rewind.get());
         if (channel < 0) {
             context.log.WarningOnce("audio-channels",
                                     "audio: every mixer channel is busy; a sound was dropped");
@@ -106,7 +134,7 @@ public:
             voices.erase(previous);
         }
         owners[static_cast<std::size_t>(channel)] = start.id;
-        voices[start.id] = Voice{channel, std::move(chunk), start.pcm};
+        voices[start.id] = Voice{start.pcm, channel, std::move(chunk), std::move(rewind)};
     }
 
     void Stop(VoiceId id) override {
@@ -146,22 +174,52 @@ public:
                 owner = 0;
             }
         }
+        // A rewound loop needs its effect no more: without effects the mixer copies nothing.
+        for (auto& [id, voice] : voices) {
+            if (voice.rewind && voice.rewind->done.load(std::memory_order_acquire)) {
+                Mix_UnregisterEffect(voice.channel, &RewindLoop);
+                voice.rewind.reset();
+            }
+        }
     }
 
 private:
+    // Members go in reverse: the rewind (its effect ended with the channel) goes before the chunk
+    // it points at, and the buffer they read goes last.
     struct Voice {
+        std::shared_ptr<const PcmBuffer> pcm;
         int channel = -1;
         ChunkPtr chunk;
-        std::shared_ptr<const PcmBuffer> pcm; // freed after the chunk (members go in reverse)
+        std::unique_ptr<LoopRewind> rewind;
     };
 
-    int StartOnFreeChannel(Mix_Chunk* chunk, int loops) {
-        for (;;) {
-            const int channel = Mix_PlayChannel(-1, chunk, loops);
-            if (channel >= 0) {
-                return channel;
+    // Plays the chunk on a channel that is not playing, growing the mixer when every one is; with
+    // a rewind, its effect is on the channel before the chunk starts. -1 when none is left.
+    int StartOnFreeChannel(Mix_Chunk* chunk, int loops, LoopRewind* rewind) {
+        const int channel = FreeChannel();
+        if (channel < 0) {
+            return -1;
+        }
+        if (rewind && Mix_RegisterEffect(channel, &RewindLoop, nullptr, rewind) == 0) {
+            return -1;
+        }
+        if (Mix_PlayChannel(channel, chunk, loops) < 0) {
+            if (rewind) {
+                Mix_UnregisterEffect(channel, &RewindLoop);
             }
+            return -1;
+        }
+        return channel;
+    }
+
+    int FreeChannel() {
+        for (;;) {
             const int count = static_cast<int>(owners.size());
+            for (int c = 0; c < count; ++c) {
+                if (Mix_Playing(c) == 0) {
+                    return c;
+                }
+            }
             if (count >= kMostChannels) {
                 return -1;
             }

@@ -10,10 +10,14 @@
 #include "support/Harness.hpp"
 #include "support/TempFiles.hpp"
 
+#include <SDL_mixer.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -79,6 +83,46 @@ int SilentLines(const std::shared_ptr<MemoryLogSink>& sink) {
     return count;
 }
 
+// What the mixer puts out, collected on the audio thread.
+class MixCapture {
+public:
+    MixCapture() { Mix_SetPostMix(&MixCapture::Collect, this); }
+    ~MixCapture() { Mix_SetPostMix(nullptr, nullptr); }
+    MixCapture(const MixCapture&) = delete;
+    MixCapture& operator=(const MixCapture&) = delete;
+
+    // The left channel of every frame put out so far.
+    std::vector<std::int16_t> Left() const {
+        std::lock_guard lock(mutex);
+        return left;
+    }
+
+private:
+    static void SDLCALL Collect(void* self, Uint8* stream, int length) {
+        auto* capture = static_cast<MixCapture*>(self);
+        std::lock_guard lock(capture->mutex);
+        const std::size_t samples = static_cast<std::size_t>(length) / sizeof(std::int16_t);
+        for (std::size_t i = 0; i < samples; i += PcmBuffer::kChannels) {
+            std::int16_t sample = 0;
+            std::memcpy(&sample, stream + i * sizeof(std::int16_t), sizeof sample);
+            capture->left.push_back(sample);
+        }
+    }
+
+    mutable std::mutex mutex;
+    std::vector<std::int16_t> left;
+};
+
+// Frame i holds i + 1 on both sides, so every frame is told from silence and from the others.
+std::shared_ptr<const PcmBuffer> Counting(int frames) {
+    auto pcm = std::make_shared<PcmBuffer>();
+    for (int i = 0; i < frames; ++i) {
+        pcm->samples.push_back(static_cast<std::int16_t>(i + 1));
+        pcm->samples.push_back(static_cast<std::int16_t>(i + 1));
+    }
+    return pcm;
+}
+
 struct LoggedContext {
     LoggedContext() : sink(std::make_shared<MemoryLogSink>()) { context.log.SetSink(sink); }
     RunContext context;
@@ -134,6 +178,53 @@ TEST(SdlAudioDevice, AChannelReusedAfterAOneShotKeepsItsNewVoice) {
     device->Update(0.01f);                     // now the stale report arrives
     EXPECT_FALSE(device->IsPlaying(1));
     EXPECT_TRUE(device->IsPlaying(2));
+}
+
+// Music whose samples arrive late starts part-way into its buffer: the mixer plays the same buffer
+// from there (no copy), a one-shot to its end, a loop then round from its first frame, every pass.
+TEST(SdlAudioDevice, AVoiceStartedPartWayPlaysOnFromThereAndALoopComesRoundWhole) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    constexpr int kFrames = 2205; // 50 ms
+    constexpr int kFirst = 1500;
+    for (const bool loop : {false, true}) {
+        SCOPED_TRACE(loop ? "looping" : "once");
+        LoggedContext run;
+        auto device = MakeSdlAudioDevice(run.context, false);
+        ASSERT_FALSE(device->IsSilent());
+        const auto counting = Counting(kFrames);
+        std::vector<std::int16_t> heard;
+        {
+            MixCapture capture;
+            VoiceStart start = Start(1, counting, loop);
+            start.firstFrame = kFirst;
+            device->Play(start);
+            // Long enough for the tail and two more passes of a loop.
+            for (int i = 0; i < 300 && capture.Left().size() < 8u * kFrames; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                device->Update(0.01f);
+            }
+            heard = capture.Left();
+        }
+        EXPECT_EQ(device->IsPlaying(1), loop);
+        const auto begin = std::find_if(heard.begin(), heard.end(), [](std::int16_t s) { return s != 0; });
+        ASSERT_NE(begin, heard.end()) << "nothing was heard";
+        std::vector<std::int16_t> expected;
+        for (int i = kFirst; i < kFrames; ++i) {
+            expected.push_back(static_cast<std::int16_t>(i + 1));
+        }
+        for (int pass = 0; loop && pass < 2; ++pass) {
+            for (int i = 0; i < kFrames; ++i) {
+                expected.push_back(static_cast<std::int16_t>(i + 1));
+            }
+        }
+        if (!loop) {
+            expected.resize(expected.size() + kFrames, 0); // and then silence
+        }
+        ASSERT_GE(static_cast<std::size_t>(heard.end() - begin), expected.size());
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), begin))
+            << "the frames heard are not the buffer's";
+        device->Stop(1);
+    }
 }
 
 TEST(SdlAudioDevice, NoDeviceOrSilenceAskedRunsSilentWithOneLogLine) {
