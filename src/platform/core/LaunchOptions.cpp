@@ -198,7 +198,7 @@ std::string UsageText(std::string_view program) {
     return "Usage: " + std::string(program) +
            " [options]\n"
            "  --scene N|NAME     start at this scene of the build list (default: scene 0)\n"
-           "  --headless         no window and no sound: draw off-screen, frames of exactly 1/60 s\n"
+           "  --headless         no window, no sound, frames of exactly 1/60 s; only a screenshot is drawn\n"
            "  --frames N         quit after N frames\n"
            "  --screenshot FILE  save the last frame as a PNG\n"
            "  --record FILE      record the run's input to FILE\n"

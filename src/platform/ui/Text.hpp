@@ -38,8 +38,9 @@ public:
     float FontSize() const { return fontSize; }
     void SetFontSize(float size) { fontSize = size; }
 
-    // The layout of the label as last drawn (screen pixels, relative to the box's top-left), or as
-    // it would be in a box of this pixel size at this many pixels per canvas unit.
+    // The layout of the label as last drawn (screen pixels, relative to the box's top-left; frames
+    // that are not drawn leave it), or as it would be in a box of this pixel size at this many pixels
+    // per canvas unit.
     const TextLayout& LastLayout() const { return cached; }
     TextLayout Layout(Vec2 boxPixels, float pixelsPerUnit, const class TextMetrics& metrics) const;
 
