@@ -141,7 +141,14 @@ void RigidBody::SetBullet(bool continuous) {
 
 void RigidBody::MovePosition(Vec2 target) {
     moving = true;
+    movingXOnly = false;
     moveTarget = target;
+}
+
+void RigidBody::MovePositionX(float targetX) {
+    moving = true;
+    movingXOnly = true;
+    moveTarget.x = targetX;
 }
 
 void RigidBody::AddForce(Vec2 f) {

@@ -70,6 +70,10 @@ public:
     // Reaches `target` during the next step if nothing is in the way (contacts still resolve); the
     // velocity the body had is restored after that step.
     void MovePosition(Vec2 target);
+    // Reaches x = `targetX` during the next step in the same way, while the vertical motion goes on
+    // (gravity, a fall, a jump): a walker stepped along the ground still falls off a ledge. The
+    // horizontal velocity the body had is restored after that step; the vertical one is the step's.
+    void MovePositionX(float targetX);
     // Continuous force, applied over the next step (Δv = F/m·dt) and then cleared.
     void AddForce(Vec2 force);
     // Instant change of momentum (Δv = J/m).
@@ -116,6 +120,7 @@ private:
     float angularVelocity = 0;
     // For the next step.
     bool moving = false;
+    bool movingXOnly = false; // MovePositionX: y is left to the simulation
     Vec2 moveTarget{0, 0};
     Vec2 force{0, 0};
     std::uint32_t teleports = 0; // taken up by steps

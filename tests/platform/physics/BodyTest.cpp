@@ -136,6 +136,49 @@ TEST(Bodies, MovePositionStillRespectsCollisions) {
     EXPECT_LT(body.Position().x, 1.05f) << "stopped by the wall at x = 1";
 }
 
+TEST(Bodies, MovePositionXLandsOnTheTargetXWhileTheBodyFallsAsItWould) {
+    // Two bodies dropped side by side; one is also stepped along x every tick.
+    Harness game(SceneOf({Body("Stepped", {0, 10}, R"("gravityScale":1,"linearDrag":0.5)"),
+                          Body("Dropped", {5, 10}, R"("gravityScale":1,"linearDrag":0.5)")}),
+                 Bare());
+    auto& stepped = game.Find<RigidBody>("Stepped");
+    auto& dropped = game.Find<RigidBody>("Dropped");
+    stepped.SetVelocity(Vec2(-2, 0));
+    dropped.SetVelocity(Vec2(-2, 0));
+    for (int tick = 0; tick < 20; ++tick) {
+        const float target = stepped.Position().x + 0.05f;
+        stepped.MovePositionX(target);
+        game.PhysicsTicks(1);
+        ASSERT_NEAR(stepped.Position().x, target, 1e-4f) << "tick " << tick;
+        EXPECT_NEAR(stepped.Position().y, dropped.Position().y, 1e-4f) << "tick " << tick;
+        EXPECT_NEAR(stepped.Velocity().y, dropped.Velocity().y, 1e-4f) << "tick " << tick;
+    }
+    EXPECT_LT(stepped.Position().y, 9.5f) << "it fell";
+    EXPECT_NEAR(stepped.Velocity().x, -2, 1e-4f) << "the horizontal velocity it had comes back";
+}
+
+TEST(Bodies, MovePositionXStepsOffALedgeAndFalls) {
+    Harness game(
+        SceneOf({R"({"name":"Ledge","position":[0,-0.5],"components":[{"type":"BoxCollider","size":[4,1]}]})",
+                 Body("Walker", {0, 0.5f}, R"("freezeRotation":true)", R"("friction":0)")}),
+        Bare());
+    auto& body = game.Find<RigidBody>("Walker");
+    game.PhysicsTicks(10);
+    const float standing = body.Position().y;
+    EXPECT_NEAR(standing, 0.5f, 0.02f);
+    float edgeY = standing;
+    for (int tick = 0; tick < 100; ++tick) { // 2 s at 2 units/s: 4 units right, the ledge ends at 2
+        body.MovePositionX(body.Position().x + 2 * game.Context().clock.FixedDeltaTime());
+        game.PhysicsTicks(1);
+        if (body.Position().x < 1.5f) {
+            edgeY = body.Position().y;
+        }
+    }
+    EXPECT_NEAR(edgeY, standing, 0.02f) << "walked along the top while on it";
+    EXPECT_NEAR(body.Position().x, 4, 0.05f);
+    EXPECT_LT(body.Position().y, -1.0f) << "fell once past the end";
+}
+
 TEST(Bodies, ForceActsOverOneStepThenClears) {
     Harness game(SceneOf({Body("Box", {0, 0}, R"("mass":2,"gravityScale":0)")}), Bare());
     auto& body = game.Find<RigidBody>("Box");

@@ -94,6 +94,9 @@ void WorldState::PrepareMotion(float dt) {
                 v *= 1.0f + dt * body.GetLinearDamping();
                 v -= dt * (body.GetGravityScale() * gravity + invMass * b2Vec2(rb->force.x, rb->force.y));
             }
+            if (rb->movingXOnly) {
+                v.y = b.heldVelocity.y;
+            }
             body.SetLinearVelocity(v);
         }
         if (rb->force != Vec2(0, 0)) {
@@ -127,7 +130,8 @@ void WorldState::FinishMotion() {
         b2Body& body = *b.body;
         if (rb->moving) {
             rb->moving = false;
-            body.SetLinearVelocity(b.heldVelocity);
+            const float stepped = body.GetLinearVelocity().y;
+            body.SetLinearVelocity(rb->movingXOnly ? b2Vec2(b.heldVelocity.x, stepped) : b.heldVelocity);
         }
         const BodyConstraints frozen = rb->constraints;
         const bool fx = Has(frozen, BodyConstraints::FreezePositionX);
