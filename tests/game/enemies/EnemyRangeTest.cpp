@@ -125,3 +125,14 @@ TEST(EnemyRange, AFastRateHasTwoShotsInPreparationAtOnce) {
     EXPECT_GT(log.releases[0], log.starts[1]) << "the second started before the first left";
     EXPECT_NEAR(log.releases[1] - log.starts[1], 0.8f, 0.04f);
 }
+
+TEST(EnemyRange, AShotStartedJustBeforeItsDeathIsNeverReleased) {
+    auto game = Start({StandingHero(5), RangedWalker({.x = 0, .health = {{"totalHealth", 1}}})});
+    game->Frame(); // seen: the first shot starts on the next physics step
+    game->RunFor(0.4f);
+    ASSERT_TRUE(game->Find<Animator>("Shooter").IsTriggerSet("Shoot"));
+    game->Find<RangeHealth>("Shooter").TakeDamage(1);
+    game->RunFor(1);
+    EXPECT_EQ(CountObjects(*game, "Shot"), 0) << "the release ended with its shooter";
+    EXPECT_EQ(CountObjects(*game, "Explosion1"), 1);
+}
