@@ -3,9 +3,11 @@
 // library). Other engine folders add codecs for their asset types by specialising FieldCodec.
 #include "platform/base/Color.hpp"
 #include "platform/base/Math.hpp"
+#include "platform/core/DataRef.hpp"
 #include "platform/core/LayerMask.hpp"
 #include "platform/core/LoadContext.hpp"
 #include "platform/core/Ref.hpp"
+#include "platform/core/Resources.hpp"
 #include "platform/core/SceneObject.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/core/TypeRegistry.hpp"
@@ -30,6 +32,7 @@ template <typename T> struct IsContainer : std::false_type {};
 template <typename T> struct IsContainer<std::vector<T>> : std::true_type {};
 template <typename T> struct IsContainer<std::shared_ptr<T>> : std::true_type {};
 template <typename T> struct IsContainer<std::optional<T>> : std::true_type {};
+template <typename T> struct IsContainer<DataRef<T>> : std::true_type {};
 
 template <typename M, typename Enable = void> struct FieldCodec;
 
@@ -143,6 +146,26 @@ template <typename T> struct FieldCodec<Ref<T>> {
                 out = Ref<T>(typed);
             }
         });
+    }
+};
+
+// A shared data object by name (assets/data/<name>.json), or null (or "") for none.
+template <typename T> struct FieldCodec<DataRef<T>> {
+    static std::string Kind() { return "data object name"; }
+    static void Read(const nlohmann::json& v, DataRef<T>& out, LoadContext& ctx) {
+        if (v.is_null() || (v.is_string() && v.get<std::string>().empty())) {
+            out = DataRef<T>();
+            return;
+        }
+        if (!v.is_string()) {
+            ctx.Fail("expected a data object name (a file under assets/data), got " + JsonKind(v));
+        }
+        const std::string name = v.get<std::string>();
+        try {
+            out = DataRef<T>(name, ctx.Assets().LoadData<T>(name));
+        } catch (const LoadError& e) {
+            ctx.Fail("data object \"" + name + "\": " + e.what());
+        }
     }
 };
 

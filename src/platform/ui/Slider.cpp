@@ -101,13 +101,25 @@ bool Slider::OnNavigate(Vec2 d) {
     if (sideways != Horizontal() || !interactable) {
         return false;
     }
-    const float step = wholeNumbers ? 1.0f : (maxValue - minValue) * 0.1f;
     // Screen y runs down: "up" on a vertical slider is a negative y.
-    float sign = Horizontal() ? (d.x > 0 ? 1.0f : -1.0f) : (d.y < 0 ? 1.0f : -1.0f);
+    double sign = Horizontal() ? (d.x > 0 ? 1.0 : -1.0) : (d.y < 0 ? 1.0 : -1.0);
     if (Reversed()) {
         sign = -sign;
     }
-    SetValue(value + sign * step);
+    if (wholeNumbers) {
+        SetValue(value + static_cast<float>(sign));
+        return true;
+    }
+    // A tenth of the range, landing on a thousandth of it: float error never gathers over steps,
+    // so ten steps from one end reach the other and 0.8 is the float nearest 0.8.
+    const double range = static_cast<double>(maxValue) - static_cast<double>(minValue);
+    if (range == 0) {
+        return true;
+    }
+    const double unit = range / 1000;
+    const double from = static_cast<double>(value) - minValue;
+    const double to = std::round((from + sign * range / 10) / unit) * unit;
+    SetValue(static_cast<float>(minValue + to));
     return true;
 }
 

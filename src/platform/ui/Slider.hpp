@@ -4,7 +4,7 @@
 // bar given a negative health ratio shows empty. onValueChanged runs with the new value (entries
 // without an "arg" whose operation takes a float get it) only when the value changes, whether the
 // player dragged it or code set it. With the menu focus, left / right step it by a tenth of the range
-// (by 1 for whole numbers).
+// (by 1 for whole numbers), landing on a thousandth of the range so steps gather no float error.
 #include "platform/ui/EventList.hpp"
 #include "platform/ui/Selectable.hpp"
 

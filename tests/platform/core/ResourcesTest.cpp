@@ -1,7 +1,10 @@
-// Assets by name: a data object is one shared instance for the run, its file's type is checked,
-// templates are found by resource name, and paths never leave the asset folder.
+// Assets by name: a data object is one shared instance for the run (also when a field names it),
+// its file's type is checked, templates are found by resource name, and paths never leave the
+// asset folder.
 #include "platform/core/Resources.hpp"
 
+#include "platform/base/Error.hpp"
+#include "platform/core/DataRef.hpp"
 #include "platform/core/LoadContext.hpp"
 #include "platform/core/Register.hpp"
 #include "support/Harness.hpp"
@@ -26,6 +29,21 @@ struct Progress {
             .Field("title", &Progress::title)
             .Field("opened", &Progress::opened);
     });
+
+// A component that names a data object in scene data.
+struct ProgressReader : Component {
+    DataRef<Progress> progress;
+};
+
+[[maybe_unused]] const bool readerRegistered =
+    RegisterType<ProgressReader>("TestProgressReader", [](TypeBuilder<ProgressReader>& t) {
+        t.Field("progress", &ProgressReader::progress);
+    });
+
+std::string ReaderScene(const std::string& progressField) {
+    return R"({"format":1,"objects":[{"name":"Reader","components":[{"type":"TestProgressReader","progress":)" +
+           progressField + "}]}]}";
+}
 
 class AssetFolder : public ::testing::Test {
 protected:
@@ -68,6 +86,32 @@ TEST_F(AssetFolder, ADataFileOfAnotherTypeOrWithAnUnknownFieldIsRefused) {
         EXPECT_NE(std::string(e.what()).find("availabel"), std::string::npos) << e.what();
     }
     EXPECT_THROW(Assets().LoadData<Progress>("Missing"), LoadError);
+}
+
+TEST_F(AssetFolder, AFieldNamesADataObjectAndGetsTheRunsSharedInstance) {
+    game->LoadSceneJson(ReaderScene(R"("Progress")"));
+    const DataRef<Progress>& held = game->Find<ProgressReader>("Reader").progress;
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held.Name(), "Progress");
+    EXPECT_EQ(held.Get(), Assets().LoadData<Progress>("Progress").get());
+    EXPECT_EQ(held->available, 16);
+
+    game->LoadSceneJson(ReaderScene("null"));
+    const DataRef<Progress>& none = game->Find<ProgressReader>("Reader").progress;
+    EXPECT_FALSE(none);
+    EXPECT_THROW((void)none->available, MissingReference);
+}
+
+TEST_F(AssetFolder, AFieldNamingAMissingOrWrongDataObjectRefusesTheScene) {
+    for (const char* name : {R"("Missing")", R"("Wrong")", "3"}) {
+        SCOPED_TRACE(name);
+        try {
+            game->LoadSceneJson(ReaderScene(name));
+            FAIL() << "refused";
+        } catch (const LoadError& e) {
+            EXPECT_NE(std::string(e.what()).find("progress"), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST_F(AssetFolder, TemplatesAreFoundByResourceNameAndPathsStayInside) {

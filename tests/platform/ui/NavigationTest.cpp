@@ -209,6 +209,27 @@ TEST(MenuNavigation, SideKeysStepASelectedSlider) {
     EXPECT_EQ(SelectedName(game), "Quit");
 }
 
+// Steps of a tenth must not gather float error: from 1 down, a shown "value x 100" read 79, 69, 59.
+TEST(MenuNavigation, SliderStepsLandOnTenthsWithoutFloatError) {
+    std::string scene = MenuScene();
+    const std::string quit = ButtonJson("Quit", {0, -250});
+    scene.replace(scene.find(quit), quit.size(),
+                  quit +
+                      R"(,{"name":"Volume","components":[{"type":"RectTransform","anchoredPosition":[0,-400],
+                      "sizeDelta":[400,40]},{"type":"Image"},{"type":"Slider","value":1}]})");
+    Harness game(scene);
+    game.Frame();
+    auto& slider = game.Find<Slider>("Volume");
+    Menu(game).Select(&slider);
+    for (int tenths = 9; tenths >= 0; --tenths) {
+        Tap(game, Key::LeftArrow);
+        EXPECT_EQ(slider.Value(), static_cast<float>(tenths / 10.0)) << tenths << " tenths";
+    }
+    slider.SetValueWithoutNotify(0.37f);
+    Tap(game, Key::RightArrow);
+    EXPECT_EQ(slider.Value(), 0.47f) << "a step from between the tenths keeps its offset";
+}
+
 TEST(MenuNavigation, WorksWhileTheGameIsPaused) {
     Harness game(MenuScene());
     game.Context().clock.SetTimeScale(0);
