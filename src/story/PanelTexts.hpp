@@ -1,0 +1,38 @@
+#pragma once
+// Our own texts beside the fixed table: the controls panel (action names, the rebinding prompt and
+// its refusal, defaults), the display options and the master volume, in English and Russian (with
+// и in place of й, like the fixed table). Read in the current language.
+#include <string>
+#include <string_view>
+
+namespace ellor {
+
+enum class PanelText {
+    Controls,
+    RunLeft,
+    RunRight,
+    Jump,
+    Down,
+    BasicAttack,
+    SkillL,
+    SkillJ,
+    Pause,
+    Keyboard,
+    Gamepad,
+    PressAKey,
+    AlreadyUsedBy, // "{0}" is the action that has the key
+    Defaults,
+    Display,
+    Fullscreen,
+    WindowSize,
+    MasterVolume,
+};
+
+// The text in language 0 (English) or 1 (Russian); English for any other number.
+std::string_view PanelTextIn(PanelText text, int language);
+// The text in the current language.
+std::string_view PanelTextFor(PanelText text);
+// "Already used by {0}" in the current language, for that action's name.
+std::string AlreadyUsedBy(std::string_view action);
+
+} // namespace ellor
