@@ -1,0 +1,13 @@
+#include "ui/GameStartUp.hpp"
+
+#include "progress/LevelFromCommandLine.hpp"
+#include "ui/AudioManager.hpp"
+
+namespace ellor {
+
+void GameStartUp(platform::RunContext& run, const platform::BuildEntry& start) {
+    RecordLevelChosenOnCommandLine(run, start);
+    AudioManager::Instance();
+}
+
+} // namespace ellor
