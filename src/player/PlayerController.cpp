@@ -10,7 +10,6 @@
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Collision.hpp"
 #include "platform/storage/PrefStore.hpp"
-#include "platform/storage/StoredValue.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "player/AbyssWeapon1.hpp"
@@ -23,6 +22,7 @@
 #include "player/Weapon2.hpp"
 #include "player/WindWeapon1.hpp"
 #include "player/WindWeapon2.hpp"
+#include "progress/CoinBalance.hpp"
 #include "progress/Location.hpp"
 #include "progress/StaffType.hpp"
 #include "ui/LoadingScreenProtocol.hpp"
@@ -36,7 +36,6 @@ namespace ellor {
 
 namespace {
 
-constexpr std::string_view kCoinKey = "coin";
 constexpr int kRessurectionCost = 15;
 constexpr float kFinishDelaySeconds = 0.5f;
 
@@ -102,17 +101,8 @@ void PlayerController::OnFirstTick() {
     clock.SetTimeScale(1);
     _mobAdsSimple = GetComponent<MobAdsSimple>();
 
-    // The scene's score is the balance when nothing is stored; a stored balance that cannot be
-    // one (another type, or below zero) is set aside the same way, and said once.
-    const platform::StoredInt stored = platform::ReadStoredInt(Context().Prefs(), kCoinKey);
-    if (stored.kind == platform::StoredKind::Value && stored.value >= 0) {
-        score = stored.value;
-    } else if (stored.kind != platform::StoredKind::Absent) {
-        const std::string what = stored.kind == platform::StoredKind::Value ? std::to_string(stored.value)
-                                                                            : std::string("not a number");
-        Logger().WarningOnce("coin:" + what, "coins: stored \"coin\" (" + what + ") is not a coin balance; " +
-                                                 std::to_string(score) + " is used");
-    }
+    // The scene's score is the balance when nothing is stored.
+    score = CoinBalance::Read(Context(), score);
     textScore->SetText(std::to_string(score));
 
     animator = GetComponent<platform::Animator>();
@@ -120,7 +110,7 @@ void PlayerController::OnFirstTick() {
 }
 
 void PlayerController::StoreScore() {
-    Context().Prefs().SetInt(kCoinKey, score);
+    Context().Prefs().SetInt(CoinBalance::kKey, score);
     textScore->SetText(std::to_string(score));
 }
 
@@ -138,7 +128,7 @@ void PlayerController::OnTriggerEnter(platform::Collider& other) {
     for (const CoinKind& coin : kCoins) {
         if (touched.tag == coin.tag) {
             score += coin.value;
-            Context().Prefs().SetInt(kCoinKey, score);
+            Context().Prefs().SetInt(CoinBalance::kKey, score);
             Destroy(touched);
             textScore->SetText(std::to_string(score));
             Coin->Play();
