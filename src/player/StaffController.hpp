@@ -1,10 +1,9 @@
 #pragma once
 // Makes the hero carry the staff the player equipped in the shop, once per level start: it reads
-// the stored staff list ("AllStaffs") and the equipped index ("Staff"), then shows the equipped
-// staff's objects and enables its components, hiding and disabling the other staffs'. With nothing
-// stored the default staff is equipped. Index 0 is always the Poison staff (the shop's list begins
-// with it). A stored list that is not a staff list counts as an empty one, and an index outside the
-// list equips the default staff; each is said once on the engine log, and nothing stored is changed.
+// the stored staff list ("AllStaffs") and the equipped index ("Staff") as the shop does
+// (StoredStaffs.hpp), then shows the equipped staff's objects and enables its components, hiding and
+// disabling the other staffs'. When no bought staff of the stored list can be equipped (nothing
+// stored, an unreadable list) the hero carries `_defaultStaff`.
 #include "platform/core/Component.hpp"
 #include "player/StaffBehaviours.hpp"
 #include "progress/StaffInfo.hpp"
@@ -27,7 +26,6 @@ public:
 private:
     void Load();
     void UpdateView() const;
-    void EquipDefault();
 };
 
 } // namespace ellor

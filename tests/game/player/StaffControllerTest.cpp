@@ -1,5 +1,6 @@
-// The equipped staff: read from the stored staff list and index at the level's start; a broken or
-// missing store equips the default staff, says why once and changes nothing stored.
+// The equipped staff: read from the stored staff list and index at the level's start, as the shop
+// reads them; a broken or missing store equips the default staff, says why and changes nothing
+// stored.
 #include "player/StaffController.hpp"
 
 #include "platform/core/SceneObject.hpp"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <vector>
 
 using namespace platform;
 using namespace platform::testing;
@@ -114,38 +116,75 @@ std::string Carried(Harness& game) {
 }
 
 TEST(StaffController, EquipsTheStoredStaffOrTheDefault) {
+    using Lines = std::vector<const char*>;
     struct Case {
         const char* name;
         Store store;
         const char* defaultStaff;
         const char* carried;
-        const char* logged; // part of the one engine line, or nullptr for none
+        Lines logged; // a part of each engine line, in order
     };
+    const char* const poisonAndUnboughtIce =
+        R"({"Staffs":[{"staffType":0,"price":0,"bought":true},{"staffType":1,"price":60,"bought":false}]})";
     const Case cases[] = {
-        {"nothing stored: the default staff", Store{}, nullptr, "Poison", nullptr},
-        {"nothing stored, Ice by default", Store{}, "Ice", "Ice", nullptr},
-        {"stored 3 of five in type order: Fire", Stored(kFiveStaffs, 3), nullptr, "Fire", nullptr},
-        {"stored 4: Abyss", Stored(kFiveStaffs, 4), nullptr, "Abyss", nullptr},
-        {"stored 0: Poison whatever the list holds first",
-         Stored(R"({"Staffs":[{"staffType":1,"price":60,"bought":true}]})", 0), nullptr, "Poison", nullptr},
+        {"nothing stored: the default staff", Store{}, nullptr, "Poison", {}},
+        {"nothing stored, Ice by default", Store{}, "Ice", "Ice", {}},
+        {"stored 3 of five in type order: Fire", Stored(kFiveStaffs, 3), nullptr, "Fire", {}},
+        {"stored 4: Abyss", Stored(kFiveStaffs, 4), nullptr, "Abyss", {}},
+        // The shop shows this list's first entry as equipped, so the hero carries it too.
+        {"stored 0: the list's first entry",
+         Stored(R"({"Staffs":[{"staffType":1,"price":60,"bought":true}]})", 0),
+         nullptr,
+         "Ice",
+         {}},
         {"an index into a list in another order",
          Stored(
              R"({"Staffs":[{"staffType":0,"price":0,"bought":true},{"staffType":4,"price":0,"bought":true}]})",
              1),
-         nullptr, "Abyss", nullptr},
-        {"index past the list", Stored(kFiveStaffs, 5), nullptr, "Poison",
-         "\"Staff\" 5 is outside the saved list of 5"},
-        {"negative index", Stored(kFiveStaffs, -1), nullptr, "Poison", "\"Staff\" -1 is outside"},
-        {"index with no list stored", Stored(std::nullopt, 2), nullptr, "Poison",
-         "outside the saved list of 0"},
-        {"not JSON", Stored("{\"Staffs\":[{", 3), nullptr, "Poison", "\"AllStaffs\" is not a staff list"},
-        {"not a list", Stored(R"({"Staffs":3})", 3), nullptr, "Poison", "\"AllStaffs\" is not a staff list"},
-        {"a staff type that does not exist", Stored(R"({"Staffs":[{"staffType":0},{"staffType":9}]})", 1),
-         nullptr, "Poison", "\"AllStaffs\" is not a staff list"},
-        {"a broken list with index 0 still means Poison", Stored("[]", 0), "Ice", "Poison",
-         "\"AllStaffs\" is not"},
-        {"index stored as text", StaffAsText(kFiveStaffs, "3"), nullptr, "Poison",
-         "\"Staff\" is not a number"},
+         nullptr,
+         "Abyss",
+         {}},
+        {"index past the list",
+         Stored(kFiveStaffs, 5),
+         nullptr,
+         "Poison",
+         {"\"Staff\" 5 is outside the saved list of 5; the Poison staff at 0 is equipped"}},
+        {"negative index", Stored(kFiveStaffs, -1), nullptr, "Poison", {"\"Staff\" -1 is outside"}},
+        {"a staff not bought",
+         Stored(poisonAndUnboughtIce, 1),
+         nullptr,
+         "Poison",
+         {"\"Staff\" 1 names the Ice staff, which is not bought"}},
+        {"index with no list stored",
+         Stored(std::nullopt, 2),
+         nullptr,
+         "Poison",
+         {"outside the saved list of 0; the default Poison staff is equipped"}},
+        {"not JSON",
+         Stored("{\"Staffs\":[{", 3),
+         nullptr,
+         "Poison",
+         {"\"AllStaffs\" is not a staff list; it is read as an empty list", "outside the saved list of 0"}},
+        {"not a list",
+         Stored(R"({"Staffs":3})", 3),
+         nullptr,
+         "Poison",
+         {"\"AllStaffs\" is not a staff list", "outside"}},
+        {"a staff type that does not exist",
+         Stored(R"({"Staffs":[{"staffType":0},{"staffType":9}]})", 1),
+         nullptr,
+         "Poison",
+         {"\"AllStaffs\" is not a staff list", "outside"}},
+        {"a broken list falls back to the default staff",
+         Stored("[]", 0),
+         "Ice",
+         "Ice",
+         {"\"AllStaffs\" is not", "the default Ice staff is equipped"}},
+        {"index stored as text",
+         StaffAsText(kFiveStaffs, "3"),
+         nullptr,
+         "Poison",
+         {"\"Staff\" is not a number; the Poison staff at 0 is equipped"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,11 +192,9 @@ TEST(StaffController, EquipsTheStoredStaffOrTheDefault) {
         const PrefValues storedBefore = game->prefs->Live();
         EXPECT_EQ(Carried(*game), c.carried);
         const auto lines = game->EngineLog();
-        if (c.logged) {
-            ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
-            EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
-        } else {
-            EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
+        ASSERT_EQ(lines.size(), c.logged.size()) << ::testing::PrintToString(lines);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_NE(lines[i].find(c.logged[i]), std::string::npos) << lines[i];
         }
         game->Frames(3);
         EXPECT_EQ(game->prefs->Live(), storedBefore) << "nothing stored is changed";
