@@ -2,16 +2,14 @@
 
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Register.hpp"
-#include "platform/core/RunContext.hpp"
 #include "platform/core/Scene.hpp"
-#include "platform/core/SceneManager.hpp"
 #include "player/PlayerController.hpp"
+#include "ui/SceneFlow.hpp"
 
 namespace ellor {
 
 namespace {
 constexpr int kRessurectionCost = 15;
-constexpr int kFirstScene = 0;
 } // namespace
 
 PLATFORM_REGISTER(GameOverScreen, type) {
@@ -44,12 +42,11 @@ void GameOverScreen::MuteMusic(bool mute) {
 }
 
 void GameOverScreen::RestartHandler() {
-    platform::SceneManager& scenes = Context().Scenes();
-    scenes.LoadScene(scenes.ActiveName());
+    ReloadActiveScene(Context());
 }
 
 void GameOverScreen::ExitHandler() {
-    Context().Scenes().LoadScene(kFirstScene);
+    LoadFirstScene(Context());
 }
 
 void GameOverScreen::RessurectionHandler() {
