@@ -1,5 +1,6 @@
 #include "ui/PauseMenu.hpp"
 
+#include "platform/core/AppActivity.hpp"
 #include "platform/core/Register.hpp"
 #include "platform/core/RunContext.hpp"
 #include "platform/input/InputState.hpp"
@@ -19,12 +20,19 @@ PLATFORM_REGISTER(PauseMenu, type) {
 }
 
 void PauseMenu::OnFrameTick() {
-    if (!Input().GetKeyDown(platform::Key::Escape)) {
+    if (Input().GetKeyDown(platform::Key::Escape)) {
+        if (pauseMenuUI->ActiveSelf()) {
+            Resume();
+        } else {
+            Pause();
+        }
         return;
     }
-    if (pauseMenuUI->ActiveSelf()) {
-        Resume();
-    } else {
+    // A player who switched to another window, or whose pad went away, is not playing: the level
+    // waits. Not when a menu is up already (it has the keys): the game is stopped or over there.
+    const auto& activity = Context().Static<platform::AppActivity>();
+    if ((activity.focusLostThisFrame || activity.padRemovedThisFrame) && !Input().GameKeysBlocked() &&
+        !pauseMenuUI->ActiveSelf()) {
         Pause();
     }
 }

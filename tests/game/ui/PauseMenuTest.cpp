@@ -3,6 +3,7 @@
 #include "ui/PauseMenu.hpp"
 
 #include "MenuKit.hpp"
+#include "platform/core/AppActivity.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/physics/RigidBody.hpp"
 #include "platform/ui/Button.hpp"
@@ -239,4 +240,36 @@ TEST(PauseMenu, ExitFromPauseArrivesAtARunningMainMenuByName) {
     const float time = game.Context().clock.Time();
     game.Frames(3);
     EXPECT_GT(game.Context().clock.Time(), time);
+}
+
+TEST(PauseMenu, LosingTheWindowOrThePadPausesPlayButNotAMenu) {
+    struct Case {
+        const char* name;
+        bool focusLost;
+        bool padRemoved;
+        bool menuUp; // another focus panel (the game-over screen) has the keys
+        bool paused;
+    };
+    const Case cases[] = {
+        {"window loses focus", true, false, false, true},
+        {"pad removed", false, true, false, true},
+        {"pad removed over the game-over screen", false, true, true, false},
+        {"nothing happened", false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness game(SceneWith(
+            {PlayCanvas(), CanvasRoot("GameOverCanvas", json::array(), {Panel("Panel", {.focus = true})})}));
+        game.Object("/GameOverCanvas").SetActive(c.menuUp);
+        game.Frame();
+        auto& activity = game.Context().Static<AppActivity>();
+        activity.focusLostThisFrame = c.focusLost;
+        activity.padRemovedThisFrame = c.padRemoved;
+        game.Frame();
+        activity = AppActivity{};
+        EXPECT_EQ(PausePanel(game).ActiveSelf(), c.paused);
+        EXPECT_EQ(game.Context().clock.TimeScale(), c.paused ? 0 : 1);
+        game.Frames(3);
+        EXPECT_EQ(PausePanel(game).ActiveSelf(), c.paused) << "it stays paused until the player resumes";
+    }
 }
