@@ -11,25 +11,20 @@ collider. Run it after changing a tile:
 
 The committed map is what designers edit in Tiled; --map starts it over from the sketch below.
 
-Tiles are rasterised with SDL2_image (through ctypes), the rasteriser the game itself uses, so the sheet
-looks like the game; without it, rsvg-convert, then ImageMagick's convert (whose own SVG renderer leaves
-dark seams between shapes and draws no gradients, so keep tiles flat).
+Tiles are rasterised as tools/tilesheet.py describes.
 """
 
 import argparse
-import ctypes
 import json
-import shutil
-import struct
-import subprocess
 import sys
-import zlib
 from pathlib import Path
+
+import tilesheet
+from tilesheet import TILE, prop
 
 ROOT = Path(__file__).resolve().parent.parent
 TILE_DIR = ROOT / "assets" / "art" / "tiles"
 MAP_DIR = ROOT / "assets" / "maps"
-TILE = 32
 COLUMNS = 4
 # Sharper copies of the sheet the game may draw from (see TileMapRenderer.hpp).
 SCALES = [1, 4]
@@ -74,92 +69,9 @@ MARKERS = [("HeroStart", 2, 8), ("Finish", 38, 8), ("CrystalCluster", 21, 8), ("
            ("Mushroom", 7, 8)]
 
 
-class _Surface(ctypes.Structure):
-    _fields_ = [("flags", ctypes.c_uint32), ("format", ctypes.c_void_p), ("w", ctypes.c_int), ("h", ctypes.c_int),
-                ("pitch", ctypes.c_int), ("pixels", ctypes.c_void_p)]
-
-
-def rasterise_with_sdl(svg: Path, size: int) -> bytes | None:
-    """RGBA bytes through SDL2_image's own SVG loader, or None when the libraries are not there."""
-    try:
-        sdl = ctypes.CDLL("libSDL2-2.0.so.0")
-        image = ctypes.CDLL("libSDL2_image-2.0.so.0")
-    except OSError:
-        return None
-    sdl.SDL_RWFromConstMem.restype = ctypes.c_void_p
-    sdl.SDL_RWFromConstMem.argtypes = [ctypes.c_char_p, ctypes.c_int]
-    image.IMG_LoadSizedSVG_RW.restype = ctypes.POINTER(_Surface)
-    image.IMG_LoadSizedSVG_RW.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
-    sdl.SDL_ConvertSurfaceFormat.restype = ctypes.POINTER(_Surface)
-    sdl.SDL_ConvertSurfaceFormat.argtypes = [ctypes.POINTER(_Surface), ctypes.c_uint32, ctypes.c_uint32]
-    sdl.SDL_FreeSurface.argtypes = [ctypes.POINTER(_Surface)]
-    data = svg.read_bytes()
-    loaded = image.IMG_LoadSizedSVG_RW(sdl.SDL_RWFromConstMem(data, len(data)), size, size)
-    if not loaded:
-        sys.exit(f"{svg.name}: SDL2_image could not read it")
-    rgba32 = 0x16762004 if sys.byteorder == "little" else 0x16462004  # bytes R, G, B, A in memory
-    converted = sdl.SDL_ConvertSurfaceFormat(loaded, rgba32, 0)
-    sdl.SDL_FreeSurface(loaded)
-    s = converted.contents
-    raw = ctypes.string_at(s.pixels, s.pitch * s.h)
-    rows = b"".join(raw[y * s.pitch:y * s.pitch + s.w * 4] for y in range(s.h))
-    sdl.SDL_FreeSurface(converted)
-    return rows
-
-
-def rasterise(svg: Path, size: int = TILE) -> bytes:
-    """RGBA bytes, size x size, of one SVG."""
-    pixels = rasterise_with_sdl(svg, size)
-    if pixels is not None:
-        return pixels
-    if shutil.which("rsvg-convert"):
-        png = subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), str(svg)],
-                             check=True, capture_output=True).stdout
-        return subprocess.run(["convert", "png:-", "-depth", "8", "rgba:-"], input=png,
-                              check=True, capture_output=True).stdout
-    return subprocess.run(["convert", "-background", "none", str(svg), "-resize", f"{size}x{size}!", "-depth", "8",
-                           "rgba:-"], check=True, capture_output=True).stdout
-
-
-def write_png(path: Path, width: int, height: int, rgba: bytes) -> None:
-    rows = b"".join(b"\x00" + rgba[y * width * 4:(y + 1) * width * 4] for y in range(height))
-
-    def chunk(kind: bytes, data: bytes) -> bytes:
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) +
-                     chunk(b"IEND", b""))
-
-
 def build_sheet() -> None:
-    rows = (len(TILES) + COLUMNS - 1) // COLUMNS
-    width, height = COLUMNS * TILE, rows * TILE
-    for scale in SCALES:
-        size = TILE * scale
-        sheet_width = width * scale
-        sheet = bytearray(sheet_width * height * scale * 4)
-        for index, (name, _, _) in enumerate(TILES):
-            pixels = rasterise(TILE_DIR / f"{name}.svg", size)
-            if len(pixels) != size * size * 4:
-                sys.exit(f"{name}.svg: rasterised to {len(pixels)} bytes, expected {size * size * 4}")
-            ox, oy = (index % COLUMNS) * size, (index // COLUMNS) * size
-            for y in range(size):
-                start = ((oy + y) * sheet_width + ox) * 4
-                sheet[start:start + size * 4] = pixels[y * size * 4:(y + 1) * size * 4]
-        name = "showcase_tiles.png" if scale == 1 else f"showcase_tiles@{scale}x.png"
-        write_png(MAP_DIR / name, sheet_width, height * scale, bytes(sheet))
-
-    tiles = [{"id": i, "type": name, "properties": [{"name": "collider", "type": "string", "value": collider}]}
-             for i, (name, _, collider) in enumerate(TILES)]
-    tileset = {"columns": COLUMNS, "image": "showcase_tiles.png", "imageheight": height, "imagewidth": width,
-               "margin": 0, "name": "showcase", "spacing": 0, "tilecount": len(TILES), "tiledversion": "1.8.2",
-               "tileheight": TILE, "tiles": tiles, "tilewidth": TILE, "type": "tileset", "version": "1.8"}
-    (MAP_DIR / "showcase_tiles.tsj").write_text(json.dumps(tileset, indent=1) + "\n")
-
-
-def prop(name, kind, value):
-    return {"name": name, "type": kind, "value": value}
+    tiles = [tilesheet.Tile(name, collider) for name, _, collider in TILES]
+    tilesheet.build_sheet(tiles, TILE_DIR, MAP_DIR, "showcase_tiles", COLUMNS, SCALES)
 
 
 def build_map() -> None:

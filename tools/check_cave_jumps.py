@@ -1,0 +1,280 @@
+#!/usr/bin/env python3
+"""Checks that a level map can be played through with the hero's movement values.
+
+    python3 tools/check_cave_jumps.py assets/maps/level01.tmj [--without mushrooms|double|drop|swim]
+
+It reads the map as the game does (rock and ledge colliders, water, mushrooms, death pits, pickups,
+the hero's start and the finish), then searches every place the hero can stand from the start: walking,
+jumps with and without the air jump, at every take-off point along each floor, holding left, right or
+nothing and switching at the air jump; drops through ledges; swimming through connected water;
+mushroom bounces. It prints the floors, pickups and finish it could not reach.
+
+--without takes one ability away, to show the level needs it where it should (the finish should then
+be out of reach): a level that teaches the double jump must not be finishable without it.
+
+The model: a 0.6 x 1.5 box, fixed steps of 0.02 s, run speed 4, jump speed 11, gravity 9.81 x 2.5,
+one air jump after a ground jump (two after walking off an edge or a mushroom bounce), a mushroom
+bounce of 18 after 0.2 s. It is a little stricter than the game (no run-up smoothing is modelled as a
+gain, no extra jump from a late ground test), so what it reaches, a player reaches.
+"""
+
+import argparse
+import json
+import math
+import sys
+from pathlib import Path
+
+SPEED, JUMP, MUSHROOM_JUMP = 4.0, 11.0, 18.0
+GRAVITY = 9.81 * 2.5
+DT = 0.02
+HALF_W, HEIGHT = 0.3, 1.5
+MUSHROOM_SIZE = (1.2, 0.8)  # the bounce cap: width, height above its anchor
+PICK_RADIUS = 0.45
+
+
+class Map:
+    def __init__(self, path: Path):
+        m = json.loads(path.read_text())
+        self.w, self.h = m["width"], m["height"]
+        tileset = json.loads((path.parent / m["tilesets"][0]["source"]).read_text())
+        first = m["tilesets"][0]["firstgid"]
+        kind = {}
+        for t in tileset["tiles"]:
+            for p in t.get("properties", []):
+                if p["name"] == "collider":
+                    kind[t["id"] + first] = p["value"]
+        self.solid = set()
+        self.water = set()
+        for layer in m["layers"]:
+            if layer["type"] != "tilelayer":
+                continue
+            makes = all(not (p["name"] == "collider" and p["value"] is False) for p in layer.get("properties", []))
+            for i, gid in enumerate(layer["data"]):
+                gid &= 0x0FFFFFFF
+                if not gid or not makes:
+                    continue
+                x, y = i % self.w, self.h - 1 - i // self.w
+                k = kind.get(gid, "none")
+                if k == "solid":
+                    self.solid.add((x, y))
+                elif k in ("Swamp", "Bottom"):
+                    self.water.add((x, y))
+        self.ledges = []  # (x0, x1, y)
+        self.mushrooms = []  # (x0, x1, top)
+        self.pits = []  # (x0, y0, x1, y1)
+        self.pickups = []  # (name, x, y)
+        self.start = self.finish = None
+        for layer in m["layers"]:
+            if layer["type"] != "objectgroup":
+                continue
+            for o in layer["objects"]:
+                x, y = o["x"] / 32, self.h - o["y"] / 32
+                kind_ = o.get("type") or o.get("class", "")
+                if kind_ == "world/PassLedge":
+                    xs = [x + p["x"] / 32 for p in o["polyline"]]
+                    ys = [y - p["y"] / 32 for p in o["polyline"]]
+                    self.ledges.append((min(xs), max(xs), ys[0]))
+                elif kind_ == "world/DeathPit":
+                    xs = [x + p["x"] / 32 for p in o["polygon"]]
+                    ys = [y - p["y"] / 32 for p in o["polygon"]]
+                    self.pits.append((min(xs), min(ys), max(xs), max(ys)))
+                elif kind_ == "world/Mushroom":
+                    self.mushrooms.append((x - MUSHROOM_SIZE[0] / 2, x + MUSHROOM_SIZE[0] / 2, y + MUSHROOM_SIZE[1]))
+                elif kind_ == "world/Finish":
+                    self.finish = (x, y)
+                elif kind_ == "player/Ellor":
+                    self.start = (x, y)
+                elif kind_.startswith("pickups/"):
+                    self.pickups.append((o["name"] or kind_.split("/")[1], x, y))
+
+    def box_hits_solid(self, x0, y0, x1, y1):
+        for cx in range(math.floor(x0), math.floor(x1 - 1e-9) + 1):
+            for cy in range(math.floor(y0), math.floor(y1 - 1e-9) + 1):
+                if (cx, cy) in self.solid or not (0 <= cx < self.w) or cy < 0:
+                    return True
+        return False
+
+    def box_in_water(self, x0, y0, x1, y1):
+        for cx in range(math.floor(x0), math.floor(x1 - 1e-9) + 1):
+            for cy in range(math.floor(y0), math.floor(y1 - 1e-9) + 1):
+                if (cx, cy) in self.water:
+                    return True
+        return False
+
+
+class Hero:
+    """One flight, from a take-off to where the hero stands again (or drowns in a pit, or swims)."""
+
+    def __init__(self, world: Map, use_mushrooms: bool):
+        self.m = world
+        self.use_mushrooms = use_mushrooms
+
+    def blocked(self, x, y):
+        return self.m.box_hits_solid(x - HALF_W, y, x + HALF_W, y + HEIGHT)
+
+    def fly(self, x, y, vy, dirs, air_jumps, jump_at, ledges_off_until=0.0, touched=None):
+        """Returns (outcome, x, y): outcome "stand" (on floor/ledge), "mushroom", "water", "pit" or "lost"."""
+        t, vx_dir, jumps_done = 0.0, dirs[0], 0
+        while t < 5.0:
+            if jumps_done < len(jump_at) and air_jumps > jumps_done and t >= jump_at[jumps_done]:
+                vy = JUMP
+                jumps_done += 1
+                vx_dir = dirs[min(jumps_done, len(dirs) - 1)]
+            vy -= GRAVITY * DT
+            nx = x + vx_dir * SPEED * DT
+            if not self.blocked(nx, y):
+                x = nx
+            ny = y + vy * DT
+            landed = None
+            if vy <= 0:
+                for x0, x1, top in self.m.ledges:
+                    if t >= ledges_off_until and x0 - HALF_W < x < x1 + HALF_W and ny <= top <= y + 1e-6:
+                        landed = top
+                if self.use_mushrooms:
+                    for x0, x1, top in self.m.mushrooms:
+                        if x0 - HALF_W < x < x1 + HALF_W and ny <= top <= y + 1e-6:
+                            return "mushroom", x, top
+            if self.blocked(x, ny):
+                if vy < 0:
+                    landed = math.floor(ny) + 1 if landed is None else max(landed, math.floor(ny) + 1)
+                else:
+                    vy = 0
+                    ny = y
+            if landed is not None:
+                return "stand", x, landed
+            y = ny
+            t += DT
+            if touched is not None:
+                touched.append((x, y))
+            for x0, y0, x1, y1 in self.m.pits:
+                if x0 < x + HALF_W and x - HALF_W < x1 and y0 < y + HEIGHT and y < y1:
+                    return "pit", x, y
+            if self.m.box_in_water(x - HALF_W, y + 0.2, x + HALF_W, y + HEIGHT * 0.5):
+                return "water", x, y
+            if y < -2:
+                return "lost", x, y
+        return "lost", x, y
+
+
+def floors(world: Map):
+    """Standing places: (y, x0, x1) runs of cells with a top under them and room for the hero above."""
+    tops = {}
+    for x in range(world.w):
+        for y in range(1, world.h):
+            under = (x, y - 1) in world.solid
+            room = all((x, y + k) not in world.solid for k in range(2)) and (x, y) not in world.water
+            if under and room:
+                tops.setdefault(y, []).append(x)
+    for x0, x1, top in world.ledges:
+        for x in range(math.floor(x0), math.ceil(x1)):
+            if all((x, round(top) + k) not in world.solid for k in range(2)):
+                tops.setdefault(round(top), []).append(x)
+    runs = []
+    for y, xs in tops.items():
+        xs = sorted(set(xs))
+        start = prev = xs[0]
+        for x in xs[1:] + [None]:
+            if x is None or x != prev + 1:
+                runs.append((y, start, prev + 1))
+                if x is not None:
+                    start = x
+            prev = x if x is not None else prev
+    return runs
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("map", type=Path)
+    parser.add_argument("--without", choices=["mushrooms", "double", "drop", "swim"], action="append", default=[])
+    args = parser.parse_args()
+    world = Map(args.map)
+    hero = Hero(world, "mushrooms" not in args.without)
+    runs = floors(world)
+
+    def run_at(x, y):
+        for r in runs:
+            if r[0] == round(y) and r[1] - HALF_W - 0.05 <= x <= r[2] + HALF_W + 0.05:
+                return r
+        return None
+
+    water_cells = world.water
+    reached, todo, path_points = set(), [], []
+    start = run_at(*world.start)
+    if start is None:
+        print("the hero does not start on a floor")
+        return 1
+    reached.add(start)
+    todo.append(start)
+    swam = False
+    bounced = set()
+    air_times = [0.15, 0.3, 0.45, 0.6] if "double" not in args.without else []
+    directions = [(-1,), (0,), (1,)]
+    switches = [(a, b) for a in (-1, 0, 1) for b in (-1, 0, 1)]
+
+    def arrive(outcome, x, y):
+        nonlocal swam
+        if outcome == "stand":
+            r = run_at(x, y)
+            if r and r not in reached:
+                reached.add(r)
+                todo.append(r)
+        elif outcome == "mushroom" and (round(x * 2), y) not in bounced:
+            bounced.add((round(x * 2), y))
+            for dirs in switches:
+                for when in [[]] + [[t] for t in air_times] + ([[t, t + 0.3] for t in air_times]):
+                    arrive(*hero.fly(x, y, MUSHROOM_JUMP, dirs, 2, [0.2 + w for w in when], touched=path_points))
+        elif outcome == "water" and "swim" not in args.without and not swam:
+            swam = True
+            # Any connected water is reachable; from its surface the hero jumps out onto nearby floors.
+            for (cx, cy) in water_cells:
+                if (cx, cy + 1) not in water_cells and (cx, cy + 1) not in world.solid:
+                    for dirs in switches:
+                        arrive(*hero.fly(cx + 0.5, cy + 1.0, JUMP, dirs, 1, [0.3], touched=path_points))
+                path_points.append((cx + 0.5, cy + 0.2))
+
+    while todo:
+        y, x0, x1 = todo.pop()
+        xs = [x0 + 0.1 + i * 0.5 for i in range(int((x1 - x0) * 2))] + [x0 - 0.25, x1 + 0.25, x1 - 0.1]
+        for x in xs:
+            path_points.append((x, y))
+            for dirs in switches:
+                for when in [[]] + [[t] for t in air_times]:
+                    arrive(*hero.fly(x, y, JUMP, dirs, 1, when, touched=path_points))
+        for x, d in ((x0 - HALF_W - 0.05, -1), (x1 + HALF_W + 0.05, 1)):
+            for dirs in [(d,), (0,), (d, -d), (d, 0)]:
+                for when in [[]] + [[t] for t in air_times]:
+                    arrive(*hero.fly(x, y, 0.0, dirs, 2, when, touched=path_points))
+        if "drop" not in args.without:
+            for x in xs:
+                if any(round(top) == y and a <= x <= b for a, b, top in world.ledges):
+                    for dirs in switches:
+                        arrive(*hero.fly(x, y - 0.05, 0.0, dirs, 2, [], ledges_off_until=0.5, touched=path_points))
+
+    # Pickups are checked against every point a flight or a walk went through.
+    grid = {}
+    for x, y in path_points:
+        grid.setdefault((round(x), round(y)), []).append((x, y))
+
+    def near_fast(px, py):
+        for gx in range(round(px) - 1, round(px) + 2):
+            for gy in range(round(py) - 3, round(py) + 2):
+                for x, y in grid.get((gx, gy), []):
+                    if abs(px - x) < HALF_W + PICK_RADIUS and y - PICK_RADIUS < py < y + HEIGHT + PICK_RADIUS:
+                        return True
+        return False
+
+    missed = [(n, x, y) for n, x, y in world.pickups if not near_fast(x, y)]
+    unreached = [r for r in runs if r not in reached]
+    finish_ok = world.finish is not None and run_at(*world.finish) in reached
+    print(f"{args.map.name}: {len(reached)} of {len(runs)} floors reached"
+          + (f" without {', '.join(args.without)}" if args.without else ""))
+    for y, x0, x1 in sorted(unreached, key=lambda r: (r[1], r[0])):
+        print(f"  floor not reached: y={y} x={x0}..{x1}")
+    for n, x, y in missed:
+        print(f"  pickup not reached: {n} at ({x:g}, {y:g})")
+    print("  finish: " + ("reached" if finish_ok else "NOT reached"))
+    return 0 if finish_ok and not missed else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
