@@ -154,9 +154,9 @@ class Level:
                 if not self.solid[y][x]:
                     continue
                 above, below = (x, y + 1), (x, y - 1)
-                if self.free(*above) and self.free(x, y + 2) and rnd.random() < 0.22:
+                if self.free(*above) and self.free(x, y + 2) and rnd.random() < 0.35:
                     self.decor[above] = rnd.choice(floor)
-                if self.free(*below) and self.free(x, y - 2) and self.free(x, y - 3) and rnd.random() < 0.2:
+                if self.free(*below) and self.free(x, y - 2) and self.free(x, y - 3) and rnd.random() < 0.3:
                     self.decor[below] = rnd.choice(ceiling)
 
     def gids(self):
@@ -180,7 +180,8 @@ class Level:
             if not self.solid[y][x]:
                 return 0
             sides = self.open_sides(x, y)
-            variant = rnd.randrange(tiles_def.ROCK_VARIANTS) if sides == 0 else 0
+            variant = (rnd.choices(range(tiles_def.ROCK_VARIANTS), tiles_def.ROCK_VARIANT_WEIGHTS)[0]
+                       if sides == 0 else 0)
             return gid[tiles_def.rock_name(sides, variant)]
 
         def ledges(x, y):

@@ -38,6 +38,8 @@ OUTLINE = "#120e24"
 ROCK = "#2b2250"
 ROCK_SHADE = "#1e1838"
 ROCK_RIM = "#3a2f6e"
+ROCK_FACET = "#241d46"
+ROCK_SPECK = "#463583"
 VIOLET = "#5b3f9a"
 MOSS = "#4f8a5b"
 MOSS_SHADE = "#386544"
@@ -47,6 +49,7 @@ CYAN = "#5fe1ff"
 TOP, RIGHT, BOTTOM, LEFT = 1, 2, 4, 8  # open sides of a rock tile
 CORNER = 6  # radius of a corner where two open sides meet
 ROCK_VARIANTS = 3  # fill variants of the enclosed shape (open sides 0)
+ROCK_VARIANT_WEIGHTS = [0.47, 0.45, 0.08]  # the last one has a crystal speck: keep it rare
 
 
 def rock_name(open_sides: int, variant: int = 0) -> str:
@@ -86,11 +89,11 @@ def rock_svg(open_sides: int, variant: int) -> str:
         cx, cy = rnd.uniform(8, 24), rnd.uniform(9, 24)
         pts = [(cx + rnd.uniform(-6, -3), cy + rnd.uniform(-2, 2)), (cx + rnd.uniform(-1, 2), cy - rnd.uniform(3, 5)),
                (cx + rnd.uniform(3, 6), cy + rnd.uniform(-1, 2)), (cx + rnd.uniform(-1, 1), cy + rnd.uniform(3, 5))]
-        shapes.append(f'<path d="M{"L".join(f"{x:.1f} {y:.1f}" for x, y in pts)}Z" fill="{ROCK_SHADE}"/>')
+        shapes.append(f'<path d="M{"L".join(f"{x:.1f} {y:.1f}" for x, y in pts)}Z" fill="{ROCK_FACET}"/>')
     for _ in range(2):
         cx, cy = rnd.uniform(7, 25), rnd.uniform(8, 25)
         shapes.append(f'<path d="M{cx:.1f} {cy:.1f}L{cx + 3:.1f} {cy - 2:.1f}L{cx + 2:.1f} {cy + 1.5:.1f}Z" '
-                      f'fill="{VIOLET}"/>')
+                      f'fill="{ROCK_SPECK}"/>')
     if variant == 2:
         shapes.append(f'<path d="M18 21L20 15L22 21Z" fill="{CYAN}" stroke="{OUTLINE}" stroke-width="1"/>')
     out = [f'<path d="{outline_path(open_sides, 0)}" fill="{OUTLINE}"/>',
