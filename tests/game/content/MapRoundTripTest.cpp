@@ -2,6 +2,7 @@
 // in its own format, and the game reads the same layers, tiles and objects from Tiled's copy. So a
 // designer can open a level, save it and play it. Skipped where Tiled is not installed.
 #include "platform/maps/TiledLoader.hpp"
+#include "support/CaseName.hpp"
 #include "support/TempFiles.hpp"
 
 #include <algorithm>
@@ -113,4 +114,4 @@ TEST_P(MapRoundTrip, TiledWritesBackWhatTheGameReads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, MapRoundTrip, ::testing::ValuesIn(MapNames()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& info) { return platform::testing::CaseName(info.param); });

@@ -4,6 +4,7 @@
 // checkpoint that exists; one hero, one finish; the scrolls carry the names the pickup code compares.
 #include "platform/maps/MapPlacement.hpp"
 #include "platform/maps/TiledLoader.hpp"
+#include "support/CaseName.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -140,4 +141,4 @@ TEST_P(LevelMap, HasOneHeroOneFinishAndNamedScrolls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelMap, ::testing::ValuesIn(LevelMaps()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& info) { return platform::testing::CaseName(info.param); });
