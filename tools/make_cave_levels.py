@@ -81,8 +81,9 @@ def level01() -> Level:
     # Bounce: a cliff too high for a double jump, a mushroom at its foot.
     lv.rock(94, 6, 106, 9)
     lv.sign("bounce", 98, 9)
-    lv.obj("Props", MUSHROOM, 101.5, 9)
-    lv.coins(BRONZE, [(101.5, 11.5), (101.5, 13), (102, 14.5)])
+    # Against the cliff, so a hero who simply runs into it rides up the cliff face and over the top.
+    lv.obj("Props", MUSHROOM, 105.3, 9)
+    lv.coins(BRONZE, [(105.3, 11.5), (105.3, 13), (105.3, 14.5)])
     lv.obj("Pickups", SILVER, 104, 16.2)
     lv.rock(106, 6, 130, 15)
     # A pit one double jump wide; falling in costs a heart and returns the hero to the stone.
@@ -117,9 +118,9 @@ def level02() -> Level:
     lv.coins(BRONZE, row(8.5, 15.5, 6.8))
     # The shaft: a mushroom to the first ledge, then double jumps left and right up to the gallery.
     lv.obj("Props", MUSHROOM, 28.5, 6)
-    lv.coins(BRONZE, [(28.5, 9), (29.5, 11)])
-    for x0, x1, top in [(31, 35, 12), (24, 28, 15), (30, 34, 18), (23, 27, 21), (30, 34, 24), (24, 29, 27),
-                        (31, 36, 30)]:
+    lv.coins(BRONZE, [(28.5, 9), (29.5, 10.5)])
+    for x0, x1, top in [(29, 35, 11), (23, 29, 15), (29, 35, 18), (23, 29, 21), (29, 35, 24), (23, 29, 27),
+                        (29, 36, 30)]:
         lv.ledges(x0, x1, top)
         lv.coins(BRONZE, [(x0 + 1.5, top + 0.8), (x1 - 1.5, top + 0.8)])
     lv.obj("Pickups", SILVER, 29, 17.5)
@@ -158,8 +159,8 @@ def level02() -> Level:
     lv.coins(BRONZE, [(110, 6), (116, 6), (132, 7), (136, 8)])
     # The cliff: a mushroom on the shore, a chasm, the JScroll on its perch and the finish.
     lv.rock(140, 4, 150, 11)
-    lv.obj("Props", MUSHROOM, 146, 11)
-    lv.coins(BRONZE, [(146, 14), (147, 16)])
+    lv.obj("Props", MUSHROOM, 149.3, 11)
+    lv.coins(BRONZE, [(149.3, 14), (149.3, 16)])
     lv.rock(150, 4, 198, 17)
     lv.put("cave/checkpoint", 163, 17)
     lv.marker("Checkpoint2", 163.5, 17.1)
