@@ -15,7 +15,7 @@ map with its layers:
   Markers       checkpoints and other named points
   Props         mushrooms and the finish
   Pickups       coins, potions and scrolls
-  Actors        the hero (later: enemies)
+  Actors        enemies (none yet; the hero is in the level's scene)
 """
 
 import json
@@ -29,7 +29,6 @@ from tilesheet import TILE, prop
 TILESET = "crystal_cave_tiles.tsj"
 
 # Object types: the template each kind of object instances.
-HERO = "player/Ellor"
 LEDGE = "world/PassLedge"
 DEATH_PIT = "world/DeathPit"
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Checks that a level map can be played through with the hero's movement values.
 
-    python3 tools/check_cave_jumps.py assets/maps/level01.tmj [--without mushrooms|double|drop|swim]
+    python3 tools/check_cave_jumps.py assets/scenes/level01.json [--without mushrooms|double|drop|swim]
 
-It reads the map as the game does (rock and ledge colliders, water, mushrooms, death pits, pickups,
+It reads the scene's map as the game does (rock and ledge colliders, water, mushrooms, death pits, pickups,
 the hero's start and the finish), then searches every place the hero can stand from the start: walking,
 jumps with and without the air jump, at every take-off point along each floor, holding left, right or
 nothing and switching at the air jump; drops through ledges; swimming through connected water;
@@ -63,7 +63,8 @@ class Map:
         self.mushrooms = []  # (x0, x1, top)
         self.pits = []  # (x0, y0, x1, y1)
         self.pickups = []  # (name, x, y)
-        self.start = self.finish = None
+        self.start = None
+        self.finish = None
         for layer in m["layers"]:
             if layer["type"] != "objectgroup":
                 continue
@@ -82,8 +83,6 @@ class Map:
                     self.mushrooms.append((x - MUSHROOM_SIZE[0] / 2, x + MUSHROOM_SIZE[0] / 2, y + MUSHROOM_SIZE[1]))
                 elif kind_ == "world/Finish":
                     self.finish = (x, y)
-                elif kind_ == "player/Ellor":
-                    self.start = (x, y)
                 elif kind_.startswith("pickups/"):
                     self.pickups.append((o["name"] or kind_.split("/")[1], x, y))
 
@@ -184,11 +183,16 @@ def floors(world: Map):
 
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("map", type=Path)
+    parser.add_argument("scene", type=Path, help="a level scene: its map, and the hero's start")
     parser.add_argument("--without", choices=["mushrooms", "double", "drop", "swim"], action="append", default=[])
     args = parser.parse_args()
-    world = Map(args.map)
+    scene = json.loads(args.scene.read_text())
+    assets = args.scene.resolve().parent.parent
+    world = Map(assets / (scene["map"] if isinstance(scene["map"], str) else scene["map"]["file"]))
+    hero = next(o for o in scene["objects"] if o.get("name") == "Ellor")
+    world.start = tuple(hero["position"][:2])
     hero = Hero(world, "mushrooms" not in args.without)
+    map_name = scene["map"] if isinstance(scene["map"], str) else scene["map"]["file"]
     runs = floors(world)
 
     def run_at(x, y):
@@ -266,7 +270,7 @@ def main() -> int:
     missed = [(n, x, y) for n, x, y in world.pickups if not near_fast(x, y)]
     unreached = [r for r in runs if r not in reached]
     finish_ok = world.finish is not None and run_at(*world.finish) in reached
-    print(f"{args.map.name}: {len(reached)} of {len(runs)} floors reached"
+    print(f"{map_name}: {len(reached)} of {len(runs)} floors reached"
           + (f" without {', '.join(args.without)}" if args.without else ""))
     for y, x0, x1 in sorted(unreached, key=lambda r: (r[1], r[0])):
         print(f"  floor not reached: y={y} x={x0}..{x1}")

@@ -7,7 +7,8 @@ below (it overwrites the file), so run it only for a map nobody has edited since
     python3 tools/make_cave_levels.py level01     # or level02, or both with no argument
     python3 tools/make_cave_levels.py --preview   # print the levels as text instead
 
-Heights are in world units (one per tile, y up). The hero runs at 4 units/s; a jump rises about 2.5
+The hero is not in the map: it is part of the level's scene (assets/scenes/levelNN.json, which places it
+at its start). Heights are in world units (one per tile, y up). The hero runs at 4 units/s; a jump rises about 2.5
 units and carries about 3.6 units across; a double jump rises about 4.9 and carries up to about 6;
 a mushroom throws the hero about 6.6 up. tools/check_cave_jumps.py checks a map against those numbers.
 """
@@ -15,7 +16,7 @@ a mushroom throws the hero about 6.6 up. tools/check_cave_jumps.py checks a map 
 import argparse
 from pathlib import Path
 
-from cavemap import HERO, Level
+from cavemap import Level
 
 MAP_DIR = Path(__file__).resolve().parent.parent / "assets" / "maps"
 
@@ -46,7 +47,6 @@ def level01() -> Level:
     ceiling(lv, [(2, 18, 16), (18, 38, 18), (38, 61, 21), (61, 66, 14), (66, 79, 15), (79, 83, 15), (83, 94, 15),
                  (94, 106, 22), (106, 130, 23), (130, 168, 21)])
     # Run: a flat start with a line of coins to walk through.
-    lv.obj("Actors", HERO, 4, 6, "Ellor")
     lv.sign("run", 7, 6)
     lv.coins(BRONZE, row(10.5, 14.5, 6.8))
     # Jump: a step of 1, then of 2.
@@ -114,7 +114,6 @@ def level02() -> Level:
     # The start gallery.
     lv.rock(2, 4, 36, 6)
     ceiling(lv, [(2, 18, 16), (18, 22, 16), (22, 40, 40), (40, 124, 38), (124, 128, 38), (128, 198, 26)])
-    lv.obj("Actors", HERO, 4, 6, "Ellor")
     lv.coins(BRONZE, row(8.5, 15.5, 6.8))
     # The shaft: a mushroom to the first ledge, then double jumps left and right up to the gallery.
     lv.obj("Props", MUSHROOM, 28.5, 6)

@@ -98,21 +98,50 @@ TEST(Content, EverySceneOfTheBuildListLoadsAndRunsAFewFrames) {
     }
 }
 
+// A template instances on its own, or, when it points at the level's shared parts by absolute path
+// ("/AllCanvas/..."), in a scene of the build list that has them; either way it then runs a few frames.
 TEST(Content, EveryTemplateLoadsAndInstances) {
     Harness game(R"({"format":1,"objects":[]})");
     const std::filesystem::path root = std::filesystem::path(ELLOR_ASSET_DIR) / "templates";
+    std::vector<std::pair<std::string, std::string>> needScene; // name, why it failed alone
     for (const auto& file : FilesUnder(root, ".json")) {
         const std::string name = std::filesystem::relative(file, root).replace_extension().generic_string();
-        SCOPED_TRACE(name);
         try {
             auto tpl = game.Context().Assets().LoadTemplate(name);
             Instantiate(game.GetScene(), *tpl, Vec3(0), Quat(1, 0, 0, 0));
         } catch (const LoadError& e) {
-            ADD_FAILURE() << e.what();
+            const std::string why = e.what();
+            if (why.find("dangling reference \"/") != std::string::npos) {
+                needScene.emplace_back(name, why);
+            } else {
+                ADD_FAILURE() << name << ": " << why;
+            }
         }
     }
     game.Frames(3);
     for (const auto& line : game.EngineLog()) {
         ADD_FAILURE() << "instancing the templates logged: " << line;
+    }
+
+    for (const auto& [name, why] : needScene) {
+        SCOPED_TRACE(name);
+        bool placed = false;
+        for (const auto& entry : game.engine->Scenes().BuildList()) {
+            if (placed || !game.engine->Scenes().SwitchNow(entry)) {
+                continue;
+            }
+            game.logSink->Clear();
+            try {
+                Instantiate(game.GetScene(), *game.Context().Assets().LoadTemplate(name), Vec3(0),
+                            Quat(1, 0, 0, 0));
+                placed = true;
+                game.Frames(3);
+                for (const auto& line : game.EngineLog()) {
+                    ADD_FAILURE() << "instancing it in " << entry.file << " logged: " << line;
+                }
+            } catch (const LoadError&) {
+            }
+        }
+        EXPECT_TRUE(placed) << "no scene of the build list has what it points at: " << why;
     }
 }

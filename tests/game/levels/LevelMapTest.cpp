@@ -1,7 +1,7 @@
 // What the level maps must hold together, whoever edits them in Tiled: ledge art and ledge colliders
 // cover the same cells (the down key switches off the colliders only, so art without a collider is a
 // false floor and a collider without art an invisible one); every death pit sends the hero to a
-// checkpoint that exists; one hero, one finish; the scrolls carry the names the pickup code compares.
+// checkpoint that exists; one finish; the scrolls carry the names the pickup code compares.
 #include "platform/maps/MapPlacement.hpp"
 #include "platform/maps/TiledLoader.hpp"
 #include "support/CaseName.hpp"
@@ -122,10 +122,7 @@ TEST_P(LevelMap, EveryDeathPitReturnsTheHeroToACheckpointThatExists) {
     }
 }
 
-TEST_P(LevelMap, HasOneHeroOneFinishAndNamedScrolls) {
-    const auto heroes = ObjectsOfType(map, "player/Ellor");
-    ASSERT_EQ(heroes.size(), 1u);
-    EXPECT_EQ(heroes[0]->name, "Ellor");
+TEST_P(LevelMap, HasOneFinishAndNamedScrolls) {
     const auto finishes = ObjectsOfType(map, "world/Finish");
     ASSERT_EQ(finishes.size(), 1u);
     EXPECT_EQ(finishes[0]->name, "Finish");

@@ -1,0 +1,156 @@
+#include "LevelPilot.hpp"
+
+#include "platform/physics/RigidBody.hpp"
+#include "player/KeyBoardController.hpp"
+
+#include <cmath>
+#include <sstream>
+
+namespace platform::testing {
+
+namespace {
+constexpr float kFloorTolerance = 0.1f;
+constexpr float kFrame = 1.0f / 60.0f;
+} // namespace
+
+LevelPilot::LevelPilot(Harness& game, std::string heroPath) : game(game), heroPath(std::move(heroPath)) {}
+
+ellor::KeyBoardController& LevelPilot::Mover() const {
+    return game.Find<ellor::KeyBoardController>(heroPath);
+}
+
+Vec2 LevelPilot::Hero() const {
+    const Vec3 p = game.Object(heroPath).transform.Position();
+    return {p.x, p.y};
+}
+
+Vec2 LevelPilot::Velocity() const {
+    return game.Find<RigidBody>(heroPath).Velocity();
+}
+
+bool LevelPilot::Grounded() const {
+    return Mover().isGrounded;
+}
+
+bool LevelPilot::InWater() const {
+    return Mover().water;
+}
+
+std::string LevelPilot::Where() const {
+    std::ostringstream out;
+    const Vec2 p = Hero();
+    const Vec2 v = Velocity();
+    out << "hero at (" << p.x << ", " << p.y << "), moving (" << v.x << ", " << v.y << ")"
+        << (Grounded() ? ", on the ground" : "") << (InWater() ? ", in water" : "");
+    return out.str();
+}
+
+void LevelPilot::Hold(int direction) {
+    if (direction == held) {
+        return;
+    }
+    if (held > 0) {
+        game.input.Release(Key::D);
+    } else if (held < 0) {
+        game.input.Release(Key::A);
+    }
+    if (direction > 0) {
+        game.input.Press(Key::D);
+    } else if (direction < 0) {
+        game.input.Press(Key::A);
+    }
+    held = direction;
+}
+
+void LevelPilot::Tap(Key key) {
+    game.input.Tap(key);
+}
+
+bool LevelPilot::Until(const std::string& what, const std::function<bool()>& done, float seconds) {
+    const int frames = static_cast<int>(std::ceil(seconds / kFrame));
+    if (game.RunUntil(done, frames)) {
+        return true;
+    }
+    if (failure.empty()) {
+        failure = what + ": not done after " + std::to_string(seconds) + " s; " + Where();
+    }
+    return false;
+}
+
+void LevelPilot::Wait(float seconds) {
+    game.RunFor(seconds);
+}
+
+bool LevelPilot::StandsOn(float top) const {
+    return Grounded() && std::abs(Hero().y - top) < kFloorTolerance && std::abs(Velocity().y) < 0.5f;
+}
+
+bool LevelPilot::RunTo(float x) {
+    const int direction = x >= Hero().x ? 1 : -1;
+    Hold(direction);
+    return Until("run to x = " + std::to_string(x),
+                 [&] { return direction > 0 ? Hero().x >= x : Hero().x <= x; });
+}
+
+bool LevelPilot::JumpOnto(float takeoff, float landX, float top, bool airJump) {
+    if (!RunTo(takeoff)) {
+        return false;
+    }
+    return JumpUp(landX, top, landX >= Hero().x ? 1 : -1, airJump);
+}
+
+bool LevelPilot::JumpUp(float landX, float top, int direction, bool airJump) {
+    Hold(direction);
+    Tap(Key::Space);
+    game.Frame();
+    if (airJump) {
+        // The second press near the top of the first jump carries the hero highest.
+        if (!Until(
+                "reach the top of the jump", [&] { return Velocity().y <= 1.0f; }, 2)) {
+            return false;
+        }
+        Tap(Key::Space);
+        game.Frame();
+    }
+    const std::string what = "land on y = " + std::to_string(top) + " at x " +
+                             (direction > 0 ? ">= " : "<= ") + std::to_string(landX);
+    return Until(
+        what, [&] { return StandsOn(top) && (direction > 0 ? Hero().x >= landX : Hero().x <= landX); }, 4);
+}
+
+bool LevelPilot::LandOn(float top, float seconds) {
+    return Until(
+        "land on y = " + std::to_string(top), [&] { return StandsOn(top); }, seconds);
+}
+
+bool LevelPilot::DropTo(float top) {
+    Tap(Key::S);
+    game.Frame();
+    return LandOn(top);
+}
+
+bool LevelPilot::Drop() {
+    Tap(Key::S);
+    game.Frame();
+    return true;
+}
+
+bool LevelPilot::Stop() {
+    Hold(0);
+    return Until(
+        "stand still", [&] { return Grounded() && std::abs(Velocity().x) < 0.01f; }, 2);
+}
+
+bool LevelPilot::ReachFinish(float limit) {
+    Hold(1);
+    const SceneObject& loadingScreen = game.Object("/LoadingScreen");
+    const bool shown = Until(
+        "touch the finish", [&] { return loadingScreen.ActiveInHierarchy() || Hero().x >= limit; }, 30);
+    Hold(0);
+    if (shown && !loadingScreen.ActiveInHierarchy() && failure.empty()) {
+        failure = "touch the finish: ran to x = " + std::to_string(limit) + " without it; " + Where();
+    }
+    return shown && loadingScreen.ActiveInHierarchy();
+}
+
+} // namespace platform::testing

@@ -1,0 +1,68 @@
+#pragma once
+// Plays a level through the keyboard, as a person would: it holds and taps keys and waits for what the
+// hero does (position, ground, water), never for a count of frames. Every wait has a limit; a wait that
+// runs out fails the current step with what the hero was doing, so a broken level names its spot.
+//
+//   LevelPilot pilot(game);
+//   pilot.RunTo(17.5);                          // hold right until x >= 17.5
+//   pilot.JumpOnto(22.5, 9);                    // jump, keep running, land at or past x on y = 9
+#include "support/Harness.hpp"
+
+#include <functional>
+#include <string>
+
+namespace ellor {
+class KeyBoardController;
+}
+
+namespace platform::testing {
+
+class LevelPilot {
+public:
+    explicit LevelPilot(Harness& game, std::string heroPath = "Ellor");
+
+    Vec2 Hero() const;
+    Vec2 Velocity() const;
+    bool Grounded() const;
+    bool InWater() const;
+    // What the hero is doing, for failure messages.
+    std::string Where() const;
+
+    // Holds right (direction 1) or left (−1), or lets go (0). Held keys stay held across steps.
+    void Hold(int direction);
+    void Tap(Key key);
+    // Frames until the predicate holds; false (and a recorded failure) when `seconds` run out.
+    bool Until(const std::string& what, const std::function<bool()>& done, float seconds = 10);
+    void Wait(float seconds);
+
+    // Runs in the direction of x until the hero passes it.
+    bool RunTo(float x);
+    // Runs to `takeoff`, jumps (and jumps again near the top when `airJump`), and keeps running until
+    // the hero stands on a floor at height `top` at or past `landX`.
+    bool JumpOnto(float takeoff, float landX, float top, bool airJump = false);
+    // From standing: jumps where it is, optionally air-jumps near the top, holding `direction`.
+    bool JumpUp(float landX, float top, int direction, bool airJump);
+    // Waits until the hero stands on a floor at height `top`.
+    bool LandOn(float top, float seconds = 5);
+    // Drops through the ledge the hero stands on and lands on the floor at `top`.
+    bool DropTo(float top);
+    // Drops through the ledge the hero stands on (into water or a long fall).
+    bool Drop();
+    // Lets go of the direction keys and waits until the hero stands still.
+    bool Stop();
+    // Runs right (up to x = `limit`) until the hero touches the finish and the loading screen shows.
+    bool ReachFinish(float limit);
+    bool StandsOn(float top) const;
+
+    const std::string& Failure() const { return failure; }
+
+private:
+    ellor::KeyBoardController& Mover() const;
+
+    Harness& game;
+    std::string heroPath;
+    int held = 0;
+    std::string failure;
+};
+
+} // namespace platform::testing
