@@ -213,7 +213,7 @@ class Level:
             self.tile_layer(5, "Water", water, [prop("sortingLayer", "string", "Effects"), prop("orderInLayer", "int", 0)]),
         ]
         next_id = 1
-        for layer_name in ["PassPlatforms", "Hazards", "Markers", "Props", "Pickups", "Actors"]:
+        for layer_name in ["Markers", "PassPlatforms", "Hazards", "Props", "Pickups", "Actors"]:
             objects = []
             for o in (o for o in self.objects if o.layer == layer_name):
                 entry = {"height": 0, "id": next_id, "name": o.name, "rotation": 0, "type": o.type, "visible": True,

@@ -2,6 +2,8 @@
 
 #include "platform/core/LoadContext.hpp"
 #include "platform/core/Resources.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/storage/PrefFileFormat.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +91,13 @@ void Harness::LoadSceneFile(const std::filesystem::path& fileUnderAssets) {
 void Harness::Frame(float delta) {
     auto events = input.Take();
     engine->Frame(delta, events);
+    if (recorder) {
+        recorder->AddFrame(delta, events, engine->Scenes().ReadyThisFrame());
+    }
+}
+
+void Harness::StartRecording(std::string locale) {
+    recorder.emplace(EngineConfig{}.randomSeed, std::move(locale), WritePrefFile(prefs->Live()));
 }
 
 void Harness::Frames(int count) {

@@ -10,6 +10,7 @@
 #include "platform/core/Scene.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/input/InputEvent.hpp"
+#include "platform/input/InputReplay.hpp"
 #include "platform/storage/MemoryPrefStore.hpp"
 #include "support/FakeServices.hpp"
 
@@ -17,6 +18,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -91,6 +93,11 @@ public:
     // Engine diagnostics that mention the text.
     bool EngineLogMentions(std::string_view text) const;
 
+    // From now on every frame is kept as `ellor --replay` plays it back: the run seen again from a
+    // start at the same scene (`--scene N`), from the preference store as it is now.
+    void StartRecording(std::string locale = "en");
+    const InputRecording* Recording() const { return recorder ? &recorder->Recording() : nullptr; }
+
     HarnessOptions options;
     std::shared_ptr<MemoryLogSink> logSink;
     std::shared_ptr<MemoryPrefStore> prefs;
@@ -98,6 +105,9 @@ public:
     std::shared_ptr<ScriptedAds> ads;
     std::unique_ptr<Engine> engine;
     InputScript input;
+
+private:
+    std::optional<InputRecorder> recorder;
 };
 
 } // namespace platform::testing

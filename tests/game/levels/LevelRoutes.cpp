@@ -45,6 +45,10 @@ bool BounceUp(LevelPilot& p, float runTo, float top, float landX) {
 } // namespace
 
 bool PlayLevel01(LevelPilot& p) {
+    return PlayLevel01ToThePit(p) && PlayLevel01FromThePit(p);
+}
+
+bool PlayLevel01ToThePit(LevelPilot& p) {
     return p.LandOn(6) &&
            // Steps of one and two, a gap three wide.
            p.JumpOnto(16.8f, 19, 7) && p.JumpOnto(21, 22.5f, 9) && p.JumpOnto(27.7f, 31.5f, 9) &&
@@ -57,9 +61,12 @@ bool PlayLevel01(LevelPilot& p) {
            // Into the pool and under the wall.
            p.RunTo(69) && SwimUnder(p, 84, 9, 95) &&
            // The mushroom up the cliff.
-           BounceUp(p, 103.5f, 15, 106.5f) &&
-           // The pit, then the scroll's altar.
-           p.JumpOnto(116.6f, 122.6f, 15, true) && p.JumpOnto(126.2f, 127.6f, 16) && p.ReachFinish(170);
+           BounceUp(p, 103.5f, 15, 106.5f);
+}
+
+bool PlayLevel01FromThePit(LevelPilot& p) {
+    // The pit, then the scroll's altar.
+    return p.JumpOnto(116.6f, 122.6f, 15, true) && p.JumpOnto(126.2f, 127.6f, 16) && p.ReachFinish(170);
 }
 
 bool PlayLevel02(LevelPilot& p) {

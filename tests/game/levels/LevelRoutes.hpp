@@ -8,6 +8,9 @@ namespace platform::testing {
 class LevelPilot;
 
 bool PlayLevel01(LevelPilot& pilot);
+// Level 1 in two halves: from the start onto the cliff top before the pit, and from there on.
+bool PlayLevel01ToThePit(LevelPilot& pilot);
+bool PlayLevel01FromThePit(LevelPilot& pilot);
 bool PlayLevel02(LevelPilot& pilot);
 
 } // namespace platform::testing

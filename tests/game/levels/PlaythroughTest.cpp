@@ -2,14 +2,12 @@
 // its finish, the loading screen tapped once its prompt shows, and the next scene running with the
 // progress stored exactly as the game writes it. Level 1 leads into level 2; level 2, the last
 // level built, wraps to scene 0.
+// Each play can be kept as a replay (see SaveRecordingIfAsked).
 #include "LevelPilot.hpp"
 #include "LevelRoutes.hpp"
-#include "platform/core/LaunchOptions.hpp"
-#include "platform/core/RunContext.hpp"
+#include "LevelStart.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/storage/PrefStore.hpp"
-#include "progress/LevelFromCommandLine.hpp"
-#include "progress/Location.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -21,24 +19,6 @@ namespace {
 // Levels 1 and 2 open, the other fourteen of the sixteen closed.
 constexpr const char* kTwoLevelsOpen =
     "[true,true,false,false,false,false,false,false,false,false,false,false,false,false,false,false]";
-
-const BuildEntry& Entry(Harness& game, int index) {
-    for (const BuildEntry& entry : game.engine->Scenes().BuildList()) {
-        if (entry.index == index) {
-            return entry;
-        }
-    }
-    throw std::runtime_error("no scene " + std::to_string(index) + " in the build list");
-}
-
-// As `ellor --scene N` starts a level.
-void StartAt(Harness& game, int index) {
-    const BuildEntry& entry = Entry(game, index);
-    game.Context().Static<LaunchOptions>().scene = SceneChoice{.index = index, .name = {}};
-    ellor::RecordLevelChosenOnCommandLine(game.Context(), entry);
-    ASSERT_TRUE(game.engine->Scenes().SwitchNow(entry)) << ::testing::PrintToString(game.EngineLog());
-    game.Frame();
-}
 
 // Waits for the loading screen's prompt, taps the screen and waits for the next scene.
 void TapThroughLoadingScreen(Harness& game, LevelPilot& pilot, const std::string& next) {
@@ -73,14 +53,16 @@ void PlayThrough(const Play& play) {
     if (play.storedBefore) {
         game.prefs->SetString("Levels", play.storedBefore);
     }
-    StartAt(game, play.level);
+    game.StartRecording();
+    StartAsCommandLine(game, play.level);
     LevelPilot pilot(game);
     ASSERT_TRUE(play.route(pilot)) << pilot.Failure();
-    TapThroughLoadingScreen(game, pilot, Entry(game, play.next).name);
+    TapThroughLoadingScreen(game, pilot, SceneAt(game, play.next).name);
     game.Frames(5);
     EXPECT_EQ(game.prefs->GetString("Levels", ""), kTwoLevelsOpen);
     EXPECT_EQ(game.prefs->GetInt("CurrentLevelNumber", -1), play.storedNumber);
     ExpectQuiet(game);
+    SaveRecordingIfAsked(game, SceneAt(game, play.level).name);
 }
 } // namespace
 

@@ -1,9 +1,10 @@
 #pragma once
-// Helpers for UI tests: the screen size, where a named element is on the screen, and clicking it the
-// way a finger does (down at its centre one frame, up the next).
+// Helpers for UI tests: the screen size, the last frame's drawing and small canvas scenes; where an
+// element is and clicking it come from support/ScreenPointer.hpp.
 #include "platform/base/Math.hpp"
 #include "platform/render/DrawList.hpp"
 #include "support/Harness.hpp"
+#include "support/ScreenPointer.hpp"
 
 #include <optional>
 #include <string>
@@ -14,18 +15,6 @@ namespace platform::testing {
 
 // The output the render module's null device reports (and the UI lays out against).
 void SetScreenSize(Harness& game, Vec2 size);
-// The named object's rectangle on the screen as laid out now; throws if it is not laid out.
-struct ScreenBox {
-    Vec2 min{0.0f};
-    Vec2 max{0.0f};
-    Vec2 Centre() const { return (min + max) * 0.5f; }
-    Vec2 Size() const { return max - min; }
-};
-ScreenBox BoxOf(Harness& game, std::string_view object);
-
-// Pointer down on the object's centre, a frame, pointer up there, a frame.
-void ClickObject(Harness& game, std::string_view object, int pointerId = 0);
-
 // The draw list the last frame presented.
 const DrawList& LastFrame(Harness& game);
 std::vector<DrawText> TextItems(const DrawList& list);

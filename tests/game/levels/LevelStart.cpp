@@ -1,0 +1,43 @@
+#include "LevelStart.hpp"
+
+#include "platform/core/LaunchOptions.hpp"
+#include "platform/core/RunContext.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/input/InputRecording.hpp"
+#include "progress/LevelFromCommandLine.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace platform::testing {
+
+const BuildEntry& SceneAt(Harness& game, int index) {
+    for (const BuildEntry& entry : game.engine->Scenes().BuildList()) {
+        if (entry.index == index) {
+            return entry;
+        }
+    }
+    throw std::runtime_error("no scene " + std::to_string(index) + " in the build list");
+}
+
+void StartAsCommandLine(Harness& game, int index) {
+    const BuildEntry& entry = SceneAt(game, index);
+    game.Context().Static<LaunchOptions>().scene = SceneChoice{.index = index, .name = {}};
+    ellor::RecordLevelChosenOnCommandLine(game.Context(), entry);
+    if (!game.engine->Scenes().SwitchNow(entry)) {
+        const auto log = game.EngineLog();
+        throw std::runtime_error(entry.file + " refused: " + (log.empty() ? "" : log.back()));
+    }
+    game.Frame();
+}
+
+void SaveRecordingIfAsked(const Harness& game, const std::string& name) {
+    const char* dir = std::getenv("ELLOR_PLAY_RECORDINGS");
+    if (dir && game.Recording()) {
+        WriteRecording(*game.Recording(), std::filesystem::path(dir) / (name + ".replay.json"));
+    }
+}
+
+} // namespace platform::testing

@@ -1,0 +1,23 @@
+#pragma once
+// Starting a level the way `ellor --scene N` does: the level is recorded as the one being played,
+// then its scene is built and runs one frame.
+#include "support/Harness.hpp"
+
+#include <string>
+
+namespace platform {
+struct BuildEntry;
+}
+
+namespace platform::testing {
+
+const BuildEntry& SceneAt(Harness& game, int index);
+// Throws when the scene is refused.
+void StartAsCommandLine(Harness& game, int index);
+
+// With ELLOR_PLAY_RECORDINGS=DIR, writes the run recorded so far (Harness::StartRecording) to
+// DIR/<name>.replay.json, which `ellor --scene N --replay FILE` plays back; add --headless
+// --screenshot FILE for a picture of where the run was when it was written.
+void SaveRecordingIfAsked(const Harness& game, const std::string& name);
+
+} // namespace platform::testing
