@@ -28,7 +28,7 @@ SPEED, JUMP, MUSHROOM_JUMP = 4.0, 11.0, 18.0
 GRAVITY = 9.81 * 2.5
 DT = 0.02
 HALF_W, HEIGHT = 0.3, 1.5
-MUSHROOM_SIZE = (1.2, 0.8)  # the bounce cap: width, height above its anchor
+MUSHROOM_SIZE = (1.36, 1.03)  # the bounce cap (level/BounceMushroom): width, top above its anchor
 PICK_RADIUS = 0.45
 
 
@@ -79,9 +79,9 @@ class Map:
                     xs = [x + p["x"] / 32 for p in o["polygon"]]
                     ys = [y - p["y"] / 32 for p in o["polygon"]]
                     self.pits.append((min(xs), min(ys), max(xs), max(ys)))
-                elif kind_ == "world/Mushroom":
+                elif kind_ == "level/BounceMushroom":
                     self.mushrooms.append((x - MUSHROOM_SIZE[0] / 2, x + MUSHROOM_SIZE[0] / 2, y + MUSHROOM_SIZE[1]))
-                elif kind_ == "world/Finish":
+                elif kind_ == "level/Finish":
                     self.finish = (x, y)
                 elif kind_.startswith("pickups/"):
                     self.pickups.append((o["name"] or kind_.split("/")[1], x, y))

@@ -22,7 +22,7 @@ MAP_DIR = Path(__file__).resolve().parent.parent / "assets" / "maps"
 
 BRONZE, SILVER, GOLD = "pickups/BronzeCoin", "pickups/SilverCoin", "pickups/GoldCoin"
 POTION, LSCROLL, JSCROLL = "pickups/Potion", "pickups/LScroll", "pickups/JScroll"
-MUSHROOM, FINISH = "world/Mushroom", "world/Finish"
+MUSHROOM, FINISH = "level/BounceMushroom", "level/Finish"
 
 
 def ceiling(level: Level, spans):

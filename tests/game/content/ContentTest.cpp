@@ -82,7 +82,8 @@ TEST(Content, EveryArtFileAndSoundNamedByContentExists) {
     }
 }
 
-TEST(Content, EverySceneOfTheBuildListLoadsAndRunsAFewFrames) {
+// Four seconds of each scene, untouched, with nothing on the engine log.
+TEST(Content, EverySceneOfTheBuildListLoadsAndRunsQuietly) {
     Harness game;
     const auto& list = game.engine->Scenes().BuildList();
     ASSERT_FALSE(list.empty());
@@ -90,7 +91,7 @@ TEST(Content, EverySceneOfTheBuildListLoadsAndRunsAFewFrames) {
         SCOPED_TRACE(entry.file);
         game.logSink->Clear();
         ASSERT_TRUE(game.engine->Scenes().SwitchNow(entry)) << ::testing::PrintToString(game.EngineLog());
-        game.Frames(5);
+        game.Frames(240);
         EXPECT_EQ(game.engine->Scenes().ActiveName(), entry.name);
         for (const auto& line : game.EngineLog()) {
             ADD_FAILURE() << entry.file << " logged: " << line;
@@ -111,7 +112,9 @@ TEST(Content, EveryTemplateLoadsAndInstances) {
             Instantiate(game.GetScene(), *tpl, Vec3(0), Quat(1, 0, 0, 0));
         } catch (const LoadError& e) {
             const std::string why = e.what();
-            if (why.find("dangling reference \"/") != std::string::npos) {
+            const bool pointsOutside = why.find("dangling reference \"/") != std::string::npos ||
+                                       why.find("dangling target \"/") != std::string::npos;
+            if (pointsOutside) {
                 needScene.emplace_back(name, why);
             } else {
                 ADD_FAILURE() << name << ": " << why;

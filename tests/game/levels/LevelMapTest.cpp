@@ -123,7 +123,7 @@ TEST_P(LevelMap, EveryDeathPitReturnsTheHeroToACheckpointThatExists) {
 }
 
 TEST_P(LevelMap, HasOneFinishAndNamedScrolls) {
-    const auto finishes = ObjectsOfType(map, "world/Finish");
+    const auto finishes = ObjectsOfType(map, "level/Finish");
     ASSERT_EQ(finishes.size(), 1u);
     EXPECT_EQ(finishes[0]->name, "Finish");
     const auto lscrolls = ObjectsOfType(map, "pickups/LScroll");
