@@ -194,7 +194,9 @@ class Level:
         def water(x, y):
             if not self.water[y][x]:
                 return 0
-            return gid["cave/water_top" if y + 1 >= self.height or not self.water[y + 1][x] else "cave/water"]
+            # A surface only where open air is above: water under rock (a flooded tunnel) has none.
+            above_open = y + 1 < self.height and not self.water[y + 1][x] and not self.solid[y + 1][x]
+            return gid["cave/water_top" if above_open else "cave/water"]
 
         def floor(x, y):
             return gid["cave/pool_floor"] if self.water[y][x] and (y == 0 or not self.water[y - 1][x]) else 0

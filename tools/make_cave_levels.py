@@ -146,7 +146,7 @@ def level02() -> Level:
     lv.obj("Pickups", POTION, 95, 30.6)
     # The descent: ledges across the whole shaft, so the way down is through them, into the flooded hall.
     lv.rock(100, 0, 124, 4)
-    for top in (26, 21, 16):
+    for top in (27, 22, 17):
         lv.ledges(100, 124, top)
         lv.coins(BRONZE, row(104, 120, top + 0.8, 4))
     lv.pool(100, 4, 140, 11)

@@ -90,7 +90,7 @@ bool PlayLevel02(LevelPilot& p) {
         p.JumpOnto(41, 42.5f, 31) && p.JumpOnto(51.7f, 57.6f, 30, true) && p.JumpOnto(59.2f, 60.5f, 32) &&
         p.JumpOnto(62.6f, 67.5f, 34, true) && p.RunTo(71) && p.LandOn(30) && p.JumpOnto(73.2f, 74.5f, 31) &&
         // Off the gallery's end onto the first ledge of the descent, and down through all three.
-        p.RunTo(101) && p.LandOn(26) && p.Stop() && p.DropTo(21) && p.DropTo(16) && p.Drop() &&
+        p.RunTo(101) && p.LandOn(27) && p.Stop() && p.DropTo(22) && p.DropTo(17) && p.Drop() &&
         // The flooded hall, under its wall, out onto the shore and up the cliff.
         SwimUnder(p, 129, 11, 141) && BounceUp(p, 148, 17, 150.5f) &&
         // The second chasm, the JScroll's perch, the finish.
