@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
-"""Writes the two break effects the enemies load by name, with their art and animations:
+"""Writes the two break effects the enemies load by name, with their animations:
 
     python3 tools/make_death_effects.py
 
 - "Explosion1" (assets/templates/resources/Explosion1.json): an enemy's (or the sleeping
-  creature's) death: a pale violet puff with crystal shards thrown out, and the enemy-death sound.
-  It is made at the creature's position, its feet, so the puff is drawn 0.6 above that.
-- "BoxExplosion" (assets/templates/resources/BoxExplosion.json): a crate's splinters flying apart
-  in a puff of dust. The crate makes it 0.5 above itself, at its middle, so it is drawn centred.
+  creature's) death: a flash, a violet puff in three billows, crystal shards and sparks thrown out
+  and falling, and the enemy-death sound. It is made where the creature stands, and a creature's
+  origin is the middle of its body (the walkers' sensors need that), so it is drawn centred.
+- "BoxExplosion" (assets/templates/resources/BoxExplosion.json): a crate's planks and chips flying
+  apart in a puff of dust, with the clatter of the pieces landing (the crate plays its own crack).
+  The crate makes it 0.5 above its base, at its middle, so it is drawn centred.
 
 Both remove themselves when their clip has played (AutoDestroy, with a time limit as a fallback).
-Art sits on children only; the clips key the children.
+Art (assets/art/effects) sits on children only; the clips key the children.
 """
 
 import json
@@ -20,48 +22,14 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 TEMPLATES = ROOT / "assets" / "templates" / "resources"
 ANIMATIONS = ROOT / "assets" / "animations"
-ART = ROOT / "assets" / "art" / "effects"
-
-PUFF_SVG = """<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">
-  <!-- An enemy's death puff (Explosion1): a pale violet cloud with a light core. -->
-  <path d="M24 5 C30 5 33 9 34 12 C40 11 44 16 43 21 C47 25 45 32 40 34 C40 40 34 44 28 42
-           C25 46 18 46 16 42 C10 43 5 39 6 33 C1 30 2 22 7 20 C6 13 12 9 17 11 C18 7 21 5 24 5 Z"
-        fill="#8f74d6" stroke="#2b2250" stroke-width="2" stroke-linejoin="round"/>
-  <path d="M24 12 C28 12 30 15 30 17 C34 17 37 20 36 24 C38 27 36 31 32 31 C31 35 27 37 24 35
-           C21 37 16 35 16 31 C12 31 10 27 12 24 C11 20 14 17 18 17 C18 14 21 12 24 12 Z" fill="#c9b8f2"/>
-  <circle cx="24" cy="24" r="5" fill="#f4ecff"/>
-</svg>
-"""
-
-SHARD_SVG = """<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">
-  <!-- A crystal shard thrown off an enemy's death. -->
-  <path d="M5 0.6 L6.6 5 L5 9.4 L3.4 5 Z" fill="{fill}" stroke="#2b2250" stroke-width="0.9"
-        stroke-linejoin="round"/>
-</svg>
-"""
-
-SPLINTER_SVG = """<svg xmlns="http://www.w3.org/2000/svg" width="16" height="6" viewBox="0 0 16 6">
-  <!-- A crate splinter (BoxExplosion): a broken plank end with its grain line. -->
-  <path d="M0.8 1 L12.6 0.8 L15.2 2.4 L13.4 3.2 L15 4.6 L0.8 5 Z" fill="#b07a45" stroke="#3a2414"
-        stroke-width="0.8" stroke-linejoin="round"/>
-  <path d="M2 3 L11.5 2.8" stroke="#7a4f2a" stroke-width="0.6" stroke-linecap="round"/>
-</svg>
-"""
-
-DUST_SVG = """<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="0 0 40 40">
-  <!-- The dust of a breaking crate. -->
-  <path d="M20 6 C25 6 27 9 28 11 C33 11 36 15 35 19 C38 22 36 28 31 29 C30 34 25 36 21 34
-           C17 37 11 35 11 31 C6 31 3 27 5 23 C2 19 5 14 10 14 C11 9 15 6 20 6 Z"
-        fill="#c9b48a" stroke="#5a3b24" stroke-width="1.6" stroke-linejoin="round"/>
-  <circle cx="20" cy="21" r="6" fill="#e6d8b8"/>
-</svg>
-"""
 
 
-def sprite(name, svg, position, rotation=0, order=5):
+def sprite(name, svg, position, rotation=0, order=5, scale=1.0):
     node = {"name": name, "position": [round(position[0], 3), round(position[1], 3)]}
     if rotation:
         node["rotation"] = rotation
+    if scale != 1:
+        node["scale"] = [scale, scale, 1]
     node["components"] = [{"type": "SpriteRenderer", "sprite": "art/effects/" + svg,
                            "sortingLayer": "Effects", "orderInLayer": order}]
     return node
@@ -72,36 +40,75 @@ def track(target, prop, keys, ease="smooth"):
             "keys": [{"t": t, "v": round(v, 3)} for t, v in keys]}
 
 
-def explosion1():
-    centre = (0.0, 0.6)
-    length = 0.5
-    children = [sprite("Puff", "death_puff.svg", centre)]
-    tracks = [
-        track("Puff", "scale.x", [(0, 0.4), (0.15, 1.15), (length, 1.4)]),
-        track("Puff", "scale.y", [(0, 0.4), (0.15, 1.15), (length, 1.4)]),
-        track("Puff", "color.a", [(0, 1), (0.2, 1), (length, 0)]),
+def grow(target, keys):
+    """Uniform scale keys."""
+    return [track(target, "scale.x", keys), track(target, "scale.y", keys)]
+
+
+def thrown(name, start, heading, reach, rise, length, spin, fade_from):
+    """A piece flying out along `heading` (degrees) by `reach`, lifted `rise` at a third of its flight
+    and falling after, spinning `spin` degrees, fading out from `fade_from`."""
+    dx, dy = math.cos(math.radians(heading)), math.sin(math.radians(heading))
+    x0, y0 = start
+    x1, y1 = x0 + reach * dx, y0 + reach * dy
+    return [
+        track(name, "position.x", [(0, x0), (length, x1)], "linear"),
+        track(name, "position.y", [(0, y0), (length / 3, y0 + (y1 - y0) * 0.6 + rise), (length, y1 - 0.4)]),
+        track(name, "rotation", [(0, heading - 90), (length, heading - 90 + spin)], "linear"),
+        track(name, "color.a", [(0, 1), (fade_from, 1), (length, 0)]),
     ]
-    for i in range(6):
-        heading = 90 + i * 60 + 15
-        dx, dy = math.cos(math.radians(heading)), math.sin(math.radians(heading))
-        name = f"Shard{i + 1}"
-        svg = "death_shard_cyan.svg" if i % 2 == 0 else "death_shard_pink.svg"
-        children.append(sprite(name, svg, (centre[0] + 0.2 * dx, centre[1] + 0.2 * dy), heading - 90, 6))
-        tracks += [
-            track(name, "position.x", [(0, centre[0] + 0.2 * dx), (length, centre[0] + 1.4 * dx)]),
-            track(name, "position.y", [(0, centre[1] + 0.2 * dy), (length, centre[1] + 1.4 * dy)]),
-            track(name, "color.a", [(0, 1), (0.3, 1), (length, 0)]),
-        ]
-    sound = {"name": "Sound", "components": [{"type": "AudioSource", "clip": "enemy_death",
-                                              "outputGroup": "Sound", "playOnEnable": True}]}
+
+
+def sound(clip, volume=1.0):
+    source = {"type": "AudioSource", "clip": clip, "outputGroup": "Sound", "playOnEnable": True}
+    if volume != 1:
+        source["volume"] = volume
+    return {"name": "Sound", "components": [source]}
+
+
+def effect(name, controller, length, children, tracks):
     template = {"format": 1, "root": {
-        "name": "Explosion1",
-        "components": [{"type": "Animator", "controller": "explosion1"},
+        "name": name,
+        "components": [{"type": "Animator", "controller": controller},
                        {"type": "AutoDestroy", "whenClipEnds": True, "seconds": 1}],
-        "children": children + [sound]}}
-    controller = {"format": 1, "clips": [{"name": "Puff", "length": length, "tracks": tracks}],
-                  "states": [{"name": "Puff", "clip": "Puff"}]}
-    return template, controller
+        "children": children}}
+    clip_name = controller.title().replace("_", "")
+    animation = {"format": 1, "clips": [{"name": clip_name, "length": length, "tracks": tracks}],
+                 "states": [{"name": clip_name, "clip": clip_name}]}
+    return template, animation
+
+
+def explosion1():
+    length = 0.55
+    children = [sprite("Flash", "death_flash.svg", (0, 0), order=8)]
+    tracks = grow("Flash", [(0, 0.3), (0.07, 1.2), (0.2, 1.45)])
+    tracks.append(track("Flash", "color.a", [(0, 1), (0.08, 1), (0.2, 0)]))
+    # Three billows: the big one in the middle, two smaller ones a moment later at its sides.
+    for name, at, size, delay in (("Puff", (0, 0), 1.0, 0), ("PuffLeft", (-0.32, -0.12), 0.6, 0.05),
+                                  ("PuffRight", (0.3, 0.1), 0.55, 0.08)):
+        children.append(sprite(name, "death_puff.svg", at, order=5 if name == "Puff" else 6, scale=0.3 * size))
+        tracks += grow(name, [(0, 0.3 * size), (delay, 0.3 * size), (delay + 0.14, 1.1 * size), (length, 1.35 * size)])
+        tracks += [track(name, "position.y", [(0, at[1]), (length, at[1] + 0.18)]),
+                   track(name, "color.a", [(0, 1), (delay + 0.2, 1), (length, 0)])]
+    # Crystal shards: the cave creatures' crystals breaking off, in both colours.
+    for i in range(6):
+        heading = 75 + i * 60
+        name = f"Shard{i + 1}"
+        art = "death_shard_cyan.svg" if i % 2 == 0 else "death_shard_pink.svg"
+        start = (0.15 * math.cos(math.radians(heading)), 0.15 * math.sin(math.radians(heading)))
+        children.append(sprite(name, art, start, heading - 90, 7))
+        tracks += thrown(name, start, heading, 1.2 + 0.15 * (i % 3), 0.25, length, 260 if i % 2 else -300, 0.3)
+    # Sparks: short, fast, straight.
+    for i in range(5):
+        heading = 40 + i * 72
+        name = f"Spark{i + 1}"
+        children.append(sprite(name, "death_spark.svg", (0, 0), order=9))
+        dx, dy = math.cos(math.radians(heading)), math.sin(math.radians(heading))
+        tracks += [track(name, "position.x", [(0, 0), (0.3, 0.95 * dx)]),
+                   track(name, "position.y", [(0, 0), (0.3, 0.95 * dy)]),
+                   track(name, "color.a", [(0, 1), (0.15, 1), (0.3, 0)])]
+    children.append(sound("enemy_death"))
+    return effect("Explosion1", "explosion1", length, children, tracks)
 
 
 def box_explosion():
@@ -125,14 +132,13 @@ def box_explosion():
             track(name, "rotation", [(0, start), (length, start + spin)], "linear"),
             track(name, "color.a", [(0, 1), (0.4, 1), (length, 0)]),
         ]
-    template = {"format": 1, "root": {
-        "name": "BoxExplosion",
-        "components": [{"type": "Animator", "controller": "box_explosion"},
-                       {"type": "AutoDestroy", "whenClipEnds": True, "seconds": 1}],
-        "children": children}}
-    controller = {"format": 1, "clips": [{"name": "Splinters", "length": length, "tracks": tracks}],
-                  "states": [{"name": "Splinters", "clip": "Splinters"}]}
-    return template, controller
+    # Chips and nails: small and quick.
+    for i, heading in enumerate((30, 100, 150, 210, 330)):
+        name = f"Chip{i + 1}"
+        children.append(sprite(name, "chip.svg", (0, 0), order=7))
+        tracks += thrown(name, (0, 0), heading, 0.8 + 0.1 * (i % 2), 0.3, 0.45, 400 if i % 2 else -400, 0.25)
+    children.append(sound("crate_debris", 0.8))
+    return effect("BoxExplosion", "box_explosion", length, children, tracks)
 
 
 def write_json(path: Path, data) -> None:
@@ -140,11 +146,6 @@ def write_json(path: Path, data) -> None:
 
 
 def main() -> None:
-    (ART / "death_puff.svg").write_text(PUFF_SVG)
-    (ART / "death_shard_cyan.svg").write_text(SHARD_SVG.replace("{fill}", "#5fe1ff"))
-    (ART / "death_shard_pink.svg").write_text(SHARD_SVG.replace("{fill}", "#ff7ad9"))
-    (ART / "crate_splinter.svg").write_text(SPLINTER_SVG)
-    (ART / "crate_dust.svg").write_text(DUST_SVG)
     for name, controller_name, make in (("Explosion1", "explosion1", explosion1),
                                         ("BoxExplosion", "box_explosion", box_explosion)):
         template, controller = make()

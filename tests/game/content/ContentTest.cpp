@@ -105,11 +105,14 @@ TEST(Content, EveryTemplateLoadsAndInstances) {
     Harness game(R"({"format":1,"objects":[]})");
     const std::filesystem::path root = std::filesystem::path(ELLOR_ASSET_DIR) / "templates";
     std::vector<std::pair<std::string, std::string>> needScene; // name, why it failed alone
+    // Each one far from the others, so shots and enemies do not meet and act on each other.
+    float x = 0;
     for (const auto& file : FilesUnder(root, ".json")) {
         const std::string name = std::filesystem::relative(file, root).replace_extension().generic_string();
         try {
             auto tpl = game.Context().Assets().LoadTemplate(name);
-            Instantiate(game.GetScene(), *tpl, Vec3(0), Quat(1, 0, 0, 0));
+            Instantiate(game.GetScene(), *tpl, Vec3(x, 0, 0), Quat(1, 0, 0, 0));
+            x += 50;
         } catch (const LoadError& e) {
             const std::string why = e.what();
             const bool pointsOutside = why.find("dangling reference \"/") != std::string::npos ||

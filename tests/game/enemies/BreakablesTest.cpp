@@ -299,7 +299,7 @@ TEST(CoinPop, RisesForATenthOfASecondThenFallsAtGravityTwo) {
     }
 }
 
-TEST(BreakEffects, TheGamesOwnRemoveThemselvesAndTheDeathPuffSoundsOnce) {
+TEST(BreakEffects, TheGamesOwnRemoveThemselvesAndSoundOnce) {
     for (const char* name : {"Explosion1", "BoxExplosion"}) {
         SCOPED_TRACE(name);
         Harness game(SceneWith({}));
@@ -318,7 +318,7 @@ TEST(BreakEffects, TheGamesOwnRemoveThemselvesAndTheDeathPuffSoundsOnce) {
         for (SourceId sound : sounds) {
             plays += Plays(game, sound);
         }
-        EXPECT_EQ(plays, std::string(name) == "Explosion1" ? 1 : 0);
+        EXPECT_EQ(plays, 1);
         EXPECT_TRUE(game.EngineLog().empty()) << ::testing::PrintToString(game.EngineLog());
     }
 }
