@@ -215,8 +215,8 @@ def build_clip(rig: Rig, name: str, length: float, loop: bool, keys: list, chann
 def channels_of(clips: dict) -> list:
     """Every value any clip's poses name, in a stable order."""
     seen = []
-    for spec in clips.values():
-        for _, pose in spec["keys"]:
+    for clip in clips.values():
+        for _, pose in clip["keys"]:
             for key in pose:
                 if key not in seen:
                     seen.append(key)
