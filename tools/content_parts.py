@@ -45,7 +45,7 @@ def loot(chance: int, rows: list, vector_y: int = 0) -> dict:
     return {"type": "EnemyLoot", "LootTable": table, "dropChance": chance, "_vectorY": vector_y}
 
 
-def sound_child(name: str, clip: str, volume: float = 1, when: str = "code") -> dict:
+def sound_child(name: str, clip: str, volume: float = 1, when: str = "code", pitch: float = 1) -> dict:
     """A child object with one sound source. `when` says who plays it: "code" (a component calls
     Play), "spawn" (it plays as the object is made) or "clip" (off until a clip turns it on; see
     cutout.py's ".play")."""
@@ -54,6 +54,8 @@ def sound_child(name: str, clip: str, volume: float = 1, when: str = "code") -> 
         source["enabled"] = False
     if volume != 1:
         source["volume"] = volume
+    if pitch != 1:
+        source["pitch"] = pitch
     if when in ("spawn", "clip"):
         source["playOnEnable"] = True
     return {"name": name, "components": [source]}

@@ -389,7 +389,8 @@ def toad_template() -> dict:
         "children": [
             model,
             health_bar(0.9),
-            {"name": "Sounds", "children": [sound_child("Hurt", "enemy_hurt", 0.9, "clip")]},
+            # The beetle's squeak played lower: a croak.
+            {"name": "Sounds", "children": [sound_child("Hurt", "enemy_hurt", 0.9, "clip", pitch=0.7)]},
         ],
     }}
 

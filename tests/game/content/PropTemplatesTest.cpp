@@ -69,9 +69,17 @@ TEST(Chest, AShotOpensItAndItsLootPopsOutOnce) {
     const int drops = CountObjects(*game, "GoldCoinDrop") + CountObjects(*game, "SilverCoinDrop") +
                       CountObjects(*game, "PotionDrop");
     EXPECT_EQ(drops, 1) << "a chest always drops";
+    SceneObject* drop = nullptr;
+    for (const char* name : {"GoldCoinDrop", "SilverCoinDrop", "PotionDrop"}) {
+        if (CountObjects(*game, name) == 1) {
+            drop = &game->Object(name);
+        }
+    }
     EXPECT_FALSE(game->Find<Collider>("Chest").Enabled()) << "emptied: shots pass it by";
     FireRight(*game, 0, 0.4f);
     game->RunFor(1.5f);
+    ASSERT_TRUE(drop);
+    EXPECT_NEAR(drop->transform.Position().y, 0.28f, 0.05f) << "popped out of the chest and landed by it";
     EXPECT_EQ(CountObjects(*game, "GoldCoinDrop") + CountObjects(*game, "SilverCoinDrop") +
                   CountObjects(*game, "PotionDrop"),
               1);
