@@ -27,12 +27,12 @@ constexpr std::string_view kHeroParameters = R"({
   "states": [{"name": "Still", "clip": "still"}]
 })";
 
-int CountEvents(Harness& game, AudioSource& source, SourceEvent::Kind kind, bool on) {
+int CountEvents(Harness& game, SourceId source, SourceEvent::Kind kind, bool on) {
     const RecordingAudioDevice* recorder = Recorder(game.Context());
     if (!recorder) {
         throw std::runtime_error("the harness plays through no recording device");
     }
-    const SourceRecord* record = recorder->Source(source.Id());
+    const SourceRecord* record = recorder->Source(source);
     int count = 0;
     if (record) {
         for (const SourceEvent& event : record->events) {
@@ -81,15 +81,19 @@ int CountObjects(const Harness& game, std::string_view name) {
 }
 
 int Plays(Harness& game, AudioSource& source) {
+    return Plays(game, source.Id());
+}
+
+int Plays(Harness& game, SourceId source) {
     return CountEvents(game, source, SourceEvent::Kind::Play, false);
 }
 
 int Mutes(Harness& game, AudioSource& source, bool on) {
-    return CountEvents(game, source, SourceEvent::Kind::Mute, on);
+    return CountEvents(game, source.Id(), SourceEvent::Kind::Mute, on);
 }
 
 int Stops(Harness& game, AudioSource& source) {
-    return CountEvents(game, source, SourceEvent::Kind::Stop, false);
+    return CountEvents(game, source.Id(), SourceEvent::Kind::Stop, false);
 }
 
 std::string SceneWith(std::initializer_list<nlohmann::json> objects) {

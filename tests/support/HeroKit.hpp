@@ -2,6 +2,7 @@
 // Helpers for game tests that put the hero (or parts of it) in a small scene: a test animation
 // controller that only holds the hero's parameters, stand-ins for the hero's hit effects, and
 // counters for what a player would see or hear.
+#include "platform/audio/AudioDevice.hpp"
 #include "support/Harness.hpp"
 
 #include <initializer_list>
@@ -31,8 +32,9 @@ std::vector<std::string> FailedCallbacks(const Harness& game);
 // Active objects of that name in the scene.
 int CountObjects(const Harness& game, std::string_view name);
 
-// How many times the source was told to play.
+// How many times the source was told to play; by its id, also after its object is gone.
 int Plays(Harness& game, AudioSource& source);
+int Plays(Harness& game, SourceId source);
 // How many times the source was muted (on = true) or unmuted (on = false).
 int Mutes(Harness& game, AudioSource& source, bool on);
 int Stops(Harness& game, AudioSource& source);

@@ -35,20 +35,20 @@ TEST(Crate, BearsTheHeroAndOneShotBreaksItWithOneOfItsSounds) {
     EXPECT_NEAR(hero.transform.Position().y, 1.0f, 0.05f) << "standing on the crate";
 
     const Ref<SceneObject> crate(game->Object("Crate"));
-    std::vector<AudioSource*> sounds;
+    std::vector<SourceId> sounds;
     for (const char* name : {"Crate/Break1", "Crate/Break2", "Crate/Break3"}) {
-        sounds.push_back(&game->Find<AudioSource>(name));
+        sounds.push_back(game->Find<AudioSource>(name).Id());
     }
     std::vector<int> before;
-    for (AudioSource* s : sounds) {
-        before.push_back(Plays(*game, *s));
+    for (SourceId s : sounds) {
+        before.push_back(Plays(*game, s));
     }
     FireRight(*game, 0, 0.5f);
     ASSERT_TRUE(game->RunUntil([&] { return !crate; }, 60));
     EXPECT_EQ(CountObjects(*game, "BoxExplosion"), 1);
     int plays = 0;
     for (std::size_t i = 0; i < sounds.size(); ++i) {
-        plays += Plays(*game, *sounds[i]) - before[i];
+        plays += Plays(*game, sounds[i]) - before[i];
     }
     EXPECT_EQ(plays, 1);
     game->RunFor(1.0f);

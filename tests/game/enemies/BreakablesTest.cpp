@@ -94,15 +94,6 @@ std::vector<SourceId> BreakSounds(Harness& game) {
     return ids;
 }
 
-int Plays(Harness& game, SourceId id) {
-    const SourceRecord* record = Recorder(game.Context())->Source(id);
-    int plays = 0;
-    for (const SourceEvent& event : record ? record->events : std::vector<SourceEvent>{}) {
-        plays += event.kind == SourceEvent::Kind::Play ? 1 : 0;
-    }
-    return plays;
-}
-
 std::unique_ptr<Harness> Level(std::vector<json> objects) {
     auto game = std::make_unique<Harness>();
     AddLootAndEffects(*game);
