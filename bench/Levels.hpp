@@ -6,6 +6,6 @@
 
 namespace bench {
 
-inline constexpr std::array<std::string_view, 1> kLevels = {"showcase"};
+inline constexpr std::array<std::string_view, 3> kLevels = {"showcase", "Level01", "Level02"};
 
 } // namespace bench
