@@ -1,6 +1,7 @@
 #pragma once
-// Recording fakes of the outside world, for tests: the browser, quitting, the device language and
-// interstitial ads with a scripted loaded state.
+// Recording fakes of the outside world, for tests: the browser, quitting, the device language,
+// interstitial ads with a scripted loaded state, and the display.
+#include "platform/core/DisplayService.hpp"
 #include "platform/core/Services.hpp"
 
 #include <string>
@@ -45,6 +46,29 @@ public:
             loaded = false;
         }
     }
+};
+
+// A window that takes every request, kept in order.
+class RecordingDisplay final : public DisplayService {
+public:
+    std::vector<WindowSize> screens = {{1920, 1080}};
+    std::vector<bool> fullscreenRequests;
+    std::vector<WindowSize> sizeRequests;
+
+    bool IsFullscreen() const override { return fullscreen; }
+    void SetFullscreen(bool value) override {
+        fullscreenRequests.push_back(value);
+        fullscreen = value;
+    }
+    WindowSize WindowedSize() const override { return size; }
+    void SetWindowedSize(WindowSize value) override {
+        sizeRequests.push_back(value);
+        size = value;
+    }
+    std::vector<WindowSize> ScreenSizes() const override { return screens; }
+
+    bool fullscreen = false;
+    WindowSize size{1280, 720};
 };
 
 } // namespace platform::testing

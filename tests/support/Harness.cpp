@@ -50,7 +50,8 @@ std::vector<InputEvent> InputScript::Take() {
 
 Harness::Harness(HarnessOptions opts)
     : options(std::move(opts)), logSink(std::make_shared<MemoryLogSink>()),
-      prefs(std::make_shared<MemoryPrefStore>()), ads(std::make_shared<ScriptedAds>()) {
+      prefs(std::make_shared<MemoryPrefStore>()), ads(std::make_shared<ScriptedAds>()),
+      display(std::make_shared<RecordingDisplay>()) {
     EngineConfig config;
     config.assets = options.assets.empty() ? std::filesystem::path(ELLOR_ASSET_DIR) : options.assets;
     config.readProjectFiles = options.readProjectFiles;
@@ -58,6 +59,7 @@ Harness::Harness(HarnessOptions opts)
     config.prefs = prefs;
     engine = std::make_unique<Engine>(std::move(config));
     engine->Context().SetAds(ads);
+    engine->Context().SetDisplay(display);
     engine->Scenes().SetDeterministicLoadFrames(2);
     if (options.liftFrameCap) {
         engine->Context().clock.SetMaxFrameDelta(0);

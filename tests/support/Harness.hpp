@@ -1,7 +1,8 @@
 #pragma once
 // The headless harness: the real engine loop on a manual clock, with injected input, a captured
-// log, an in-memory preference store and scripted ads (none loaded until a test says so). Scenes
-// come from a JSON snippet or a file.
+// log, an in-memory preference store, the player's bindings in memory (no file unless a test opens
+// one), scripted ads (none loaded until a test says so) and a recording display. Scenes come from a
+// JSON snippet or a file.
 //
 //   Harness game(R"({"format":1,"objects":[{"name":"Ellor","components":[...]}]})");
 //   game.input.Press(Key::Space);
@@ -103,6 +104,8 @@ public:
     std::shared_ptr<MemoryPrefStore> prefs;
     // The run's advertising: set `ads->loaded` to have an advertisement ready to show.
     std::shared_ptr<ScriptedAds> ads;
+    // The run's window: what the game asked of it.
+    std::shared_ptr<RecordingDisplay> display;
     std::unique_ptr<Engine> engine;
     InputScript input;
 

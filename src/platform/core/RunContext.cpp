@@ -1,8 +1,10 @@
 #include "platform/core/RunContext.hpp"
 
+#include "platform/core/DisplayService.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/Services.hpp"
 #include "platform/input/InputState.hpp"
+#include "platform/input/PlayerBindings.hpp"
 #include "platform/storage/MemoryPrefStore.hpp"
 
 #include <stdexcept>
@@ -28,9 +30,10 @@ private:
 } // namespace
 
 RunContext::RunContext()
-    : input(std::make_shared<InputState>()), prefs(std::make_shared<MemoryPrefStore>()),
-      resources(std::make_shared<Resources>()), services(std::make_shared<HeadlessServices>()),
-      ads(std::make_shared<NoAds>()) {}
+    : input(std::make_shared<InputState>()), bindings(std::make_shared<PlayerBindings>(*input, log)),
+      prefs(std::make_shared<MemoryPrefStore>()), resources(std::make_shared<Resources>()),
+      services(std::make_shared<HeadlessServices>()), ads(std::make_shared<NoAds>()),
+      display(std::make_shared<HeadlessDisplay>()) {}
 
 RunContext::~RunContext() = default;
 

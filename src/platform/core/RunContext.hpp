@@ -1,6 +1,7 @@
 #pragma once
 // What the game treats as shared for the whole run: clock, random source, log, preference store,
-// input, resources, services, advertising, project settings, frame timings and the game's own statics.
+// input and the player's bindings, resources, services, advertising, the display, project settings,
+// frame timings and the game's own statics.
 // One per engine; each test gets a fresh one. Code that has no component at hand reaches it through
 // Current().
 #include "platform/base/Log.hpp"
@@ -18,6 +19,8 @@ namespace platform {
 
 class PrefStore;
 class InputState;
+class PlayerBindings;
+class DisplayService;
 class Resources;
 class SceneManager;
 class Services;
@@ -37,16 +40,21 @@ public:
     FrameTimes times; // where frames spend their time, when a benchmark turns it on
 
     InputState& Input() const { return *input; }
+    // The player's own bindings over the project's; they set what Input() reads.
+    PlayerBindings& Bindings() const { return *bindings; }
     PrefStore& Prefs() const { return *prefs; }
     Resources& Assets() const { return *resources; }
     SceneManager& Scenes() const { return *scenes; }
     Services& Platform() const { return *services; }
     // Interstitial advertising; a fresh context has none that ever loads.
     AdService& Ads() const { return *ads; }
+    // Full screen and window size; a fresh context has no window and only remembers them.
+    DisplayService& Display() const { return *display; }
 
     void SetPrefs(std::shared_ptr<PrefStore> store) { prefs = std::move(store); }
     void SetServices(std::shared_ptr<Services> s) { services = std::move(s); }
     void SetAds(std::shared_ptr<AdService> a) { ads = std::move(a); }
+    void SetDisplay(std::shared_ptr<DisplayService> d) { display = std::move(d); }
     void SetResources(std::shared_ptr<Resources> r) { resources = std::move(r); }
     void SetSceneManager(SceneManager* manager) { scenes = manager; }
 
@@ -67,10 +75,12 @@ private:
     friend class CurrentRunScope;
 
     std::shared_ptr<InputState> input;
+    std::shared_ptr<PlayerBindings> bindings; // over `input`, declared after it
     std::shared_ptr<PrefStore> prefs;
     std::shared_ptr<Resources> resources;
     std::shared_ptr<Services> services;
     std::shared_ptr<AdService> ads;
+    std::shared_ptr<DisplayService> display;
     SceneManager* scenes = nullptr;
     std::unordered_map<std::type_index, std::shared_ptr<void>> statics;
 };

@@ -7,6 +7,7 @@
 #include "platform/engine/EngineModules.hpp"
 #include "platform/input/InputBindings.hpp"
 #include "platform/input/InputState.hpp"
+#include "platform/input/PlayerBindings.hpp"
 #include "platform/storage/PrefStore.hpp"
 
 #include <filesystem>
@@ -35,7 +36,7 @@ Engine::Engine(EngineConfig config) : scope(context), scenes(context) {
         const auto& root = context.Assets().Root();
         context.settings = ProjectSettings::Load(root / "project.json");
         if (std::filesystem::exists(root / "input.json")) {
-            context.Input().SetBindings(InputBindings::LoadFile(root / "input.json"));
+            context.Bindings().SetDefaults(InputBindings::LoadFile(root / "input.json"));
         }
         if (std::filesystem::exists(root / "build.json")) {
             scenes.LoadBuildList();

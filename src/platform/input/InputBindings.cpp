@@ -3,6 +3,7 @@
 #include "platform/base/Format.hpp"
 #include "platform/input/InputDataError.hpp"
 #include "platform/input/InputDataFile.hpp"
+#include "platform/storage/JsonScalars.hpp"
 
 #include <cmath>
 #include <fstream>
@@ -148,8 +149,11 @@ ButtonBinding ReadButton(const json& entry, const std::string& path) {
 }
 
 VirtualKeyBinding ReadVirtualKey(const json& entry, const std::string& path) {
-    CheckMembers(entry, path, {"note", "padButtons", "padAxes"});
+    CheckMembers(entry, path, {"note", "keys", "padButtons", "padAxes"});
     VirtualKeyBinding binding;
+    if (entry.contains("keys")) {
+        binding.keys = ReadKeys(entry, "keys", path);
+    }
     binding.padButtons = ReadPadButtons(entry, "padButtons", path);
     if (const auto it = entry.find("padAxes"); it != entry.end()) {
         const std::string at = Child(path, "padAxes");
@@ -243,6 +247,63 @@ InputBindings ReadDocument(const json& doc, bool requireVersion) {
     return out;
 }
 
+template <typename T, typename NameOf> json Names(const std::vector<T>& items, NameOf nameOf) {
+    json out = json::array();
+    for (const T& item : items) {
+        out.push_back(std::string(nameOf(item)));
+    }
+    return out;
+}
+
+json KeyNames(const std::vector<Key>& keys) {
+    return Names(keys, KeyName);
+}
+
+json PadButtonNames(const std::vector<GamepadButton>& buttons) {
+    return Names(buttons, GamepadButtonName);
+}
+
+json AxisToJson(const AxisBinding& axis) {
+    json out = {{"negativeKeys", KeyNames(axis.negativeKeys)},
+                {"positiveKeys", KeyNames(axis.positiveKeys)},
+                {"negativePadButtons", PadButtonNames(axis.negativePadButtons)},
+                {"positivePadButtons", PadButtonNames(axis.positivePadButtons)},
+                {"invertPadAxis", axis.invertPadAxis},
+                {"padDeadZone", FloatAsJsonNumber(axis.padDeadZone)},
+                {"sensitivity", FloatAsJsonNumber(axis.smoothing.sensitivity)},
+                {"gravity", FloatAsJsonNumber(axis.smoothing.gravity)},
+                {"snap", axis.smoothing.snap},
+                {"deadZone", FloatAsJsonNumber(axis.smoothing.deadZone)}};
+    if (axis.padAxis) {
+        out["padAxis"] = std::string(GamepadAxisName(*axis.padAxis));
+    }
+    return out;
+}
+
+json ButtonToJson(const ButtonBinding& button) {
+    return {{"keys", KeyNames(button.keys)}, {"padButtons", PadButtonNames(button.padButtons)}};
+}
+
+json VirtualKeyToJson(const VirtualKeyBinding& binding) {
+    json out = {{"padButtons", PadButtonNames(binding.padButtons)}, {"padAxes", json::array()}};
+    for (const PadAxisPress& press : binding.padAxes) {
+        out["padAxes"].push_back({{"axis", std::string(GamepadAxisName(press.axis))},
+                                  {"threshold", FloatAsJsonNumber(press.threshold)}});
+    }
+    if (binding.keys) {
+        out["keys"] = KeyNames(*binding.keys);
+    }
+    return out;
+}
+
+template <typename T, typename Write> json SectionToJson(const NamedBindings<T>& entries, Write write) {
+    json out = json::object();
+    for (const auto& [name, entry] : entries) {
+        out[name] = write(entry);
+    }
+    return out;
+}
+
 template <typename Map> const typename Map::mapped_type* Find(const Map& map, std::string_view name) {
     const auto it = map.find(name);
     return it == map.end() ? nullptr : &it->second;
@@ -258,20 +319,52 @@ InputBindings InputBindings::LoadFile(const std::filesystem::path& file) {
     return ReadInputDataFile(file, [](const json& doc) { return FromJson(doc); });
 }
 
+InputBindings InputBindings::EntriesFromJson(const json& doc) {
+    return ReadDocument(doc, false);
+}
+
+json InputBindings::ToJson() const {
+    json virtualKeySection = json::object();
+    for (const auto& [key, binding] : virtualKeys) {
+        virtualKeySection[std::string(KeyName(key))] = VirtualKeyToJson(binding);
+    }
+    return {{"version", kFormatVersion},
+            {"axes", SectionToJson(axes, AxisToJson)},
+            {"buttons", SectionToJson(buttons, ButtonToJson)},
+            {"virtualKeys", std::move(virtualKeySection)},
+            {"menuActions", SectionToJson(menuActions, ButtonToJson)}};
+}
+
+void InputBindings::Overlay(const InputBindings& over) {
+    for (const auto& [name, axis] : over.axes) {
+        axes[name] = axis;
+    }
+    for (const auto& [name, button] : over.buttons) {
+        buttons[name] = button;
+    }
+    for (const auto& [name, action] : over.menuActions) {
+        menuActions[name] = action;
+    }
+    for (const auto& [key, binding] : over.virtualKeys) {
+        virtualKeys[key] = binding;
+    }
+}
+
 void InputBindings::Overlay(const json& doc) {
-    InputBindings over = ReadDocument(doc, false);
-    for (auto& [name, axis] : over.axes) {
-        axes[name] = std::move(axis);
+    Overlay(ReadDocument(doc, false));
+}
+
+std::vector<Key> InputBindings::KeyboardKeysFor(Key key) const {
+    const auto it = virtualKeys.find(key);
+    if (it == virtualKeys.end() || !it->second.keys) {
+        return {key};
     }
-    for (auto& [name, button] : over.buttons) {
-        buttons[name] = std::move(button);
-    }
-    for (auto& [name, action] : over.menuActions) {
-        menuActions[name] = std::move(action);
-    }
-    for (auto& [key, binding] : over.virtualKeys) {
-        virtualKeys[key] = std::move(binding);
-    }
+    return *it->second.keys;
+}
+
+VirtualKeyBinding InputBindings::VirtualKey(Key key) const {
+    const auto it = virtualKeys.find(key);
+    return it == virtualKeys.end() ? VirtualKeyBinding{} : it->second;
 }
 
 const AxisBinding* InputBindings::FindAxis(std::string_view name) const {

@@ -1,7 +1,14 @@
 #pragma once
 // The project's mapping of keys and pad controls onto named axes, named buttons, the keys the game
-// reads directly ("virtual keys": a pad button that acts as a key) and the menu actions.
-// Loaded from assets/input.json; the user's own bindings file may be laid over it.
+// reads and the menu actions. Loaded from assets/input.json; the player's own bindings may be laid
+// over it (PlayerBindings).
+//
+// Two layers of keys. The keyboard's keys are what the player presses; the keys the game reads are
+// what GetKey, named axes and named buttons see. Each key the game reads is held by its own
+// keyboard key unless its virtual-key entry lists `keys` (then by exactly those), and also by the
+// pad controls that entry lists. So a key the game's code names (Space for a jump) can be moved to
+// any keyboard key or pad button without touching that code. Menu actions read the keyboard and
+// the pads as they are, so menus work whatever the game's keys are bound to.
 #include "platform/input/AxisSmoothing.hpp"
 #include "platform/input/Gamepad.hpp"
 #include "platform/input/Key.hpp"
@@ -40,9 +47,13 @@ struct PadAxisPress {
     float threshold = 0.5f;
 };
 
+// One key the game reads: what holds it besides (or instead of) its own keyboard key.
 struct VirtualKeyBinding {
     std::vector<GamepadButton> padButtons;
     std::vector<PadAxisPress> padAxes;
+    // The keyboard keys that hold it instead of its own; none: its own. An empty list: no
+    // keyboard key holds it.
+    std::optional<std::vector<Key>> keys;
 };
 
 template <typename T> using NamedBindings = std::map<std::string, T, std::less<>>;
@@ -54,9 +65,22 @@ public:
     // As FromJson; the error also names the file.
     static InputBindings LoadFile(const std::filesystem::path& file);
 
-    // Lays the user's bindings over these: each entry present replaces the entry of the same name
-    // whole (or adds it). On an error nothing changes.
+    // Entries without the full document's requirements (no version needed), as a player's
+    // bindings file holds them. Throws InputDataError naming the field.
+    static InputBindings EntriesFromJson(const nlohmann::json& doc);
+    // The whole document, in the file format FromJson and EntriesFromJson read.
+    nlohmann::json ToJson() const;
+
+    // Lays other bindings over these: each entry present replaces the entry of the same name whole
+    // (or adds it).
+    void Overlay(const InputBindings& over);
+    // The same from a document. On an error nothing changes.
     void Overlay(const nlohmann::json& doc);
+
+    // The keyboard keys that hold `key` as the game reads it (its own unless its entry lists others).
+    std::vector<Key> KeyboardKeysFor(Key key) const;
+    // The entry of a key the game reads, or an empty one (its own key, no pad controls).
+    VirtualKeyBinding VirtualKey(Key key) const;
 
     const AxisBinding* FindAxis(std::string_view name) const;
     const ButtonBinding* FindButton(std::string_view name) const;
@@ -66,6 +90,9 @@ public:
     const NamedBindings<ButtonBinding>& Buttons() const { return buttons; }
     const NamedBindings<ButtonBinding>& MenuActions() const { return menuActions; }
     const std::map<Key, VirtualKeyBinding>& VirtualKeys() const { return virtualKeys; }
+    bool Empty() const {
+        return axes.empty() && buttons.empty() && menuActions.empty() && virtualKeys.empty();
+    }
 
     void SetAxis(std::string name, AxisBinding binding) { axes[std::move(name)] = std::move(binding); }
     void SetButton(std::string name, ButtonBinding binding) { buttons[std::move(name)] = std::move(binding); }

@@ -19,13 +19,13 @@ bool Passes(float value, float threshold) {
 } // namespace
 
 InputState::InputState(InputBindings b, Log* l) : bindings(std::move(b)), log(l) {
-    BuildVirtualKeys();
+    BindKeys();
 }
 
 void InputState::SetBindings(InputBindings b) {
-    ReleaseVirtualKeys();
+    ReleaseBoundKeys();
     bindings = std::move(b);
-    BuildVirtualKeys();
+    BindKeys();
 }
 
 void InputState::SetGameKeysBlocked(bool blocked) {
@@ -46,6 +46,10 @@ void InputState::ClearEdges() {
     for (ButtonEdges& e : keys) {
         e.ClearEdges();
     }
+    for (ButtonEdges& e : keyboard) {
+        e.ClearEdges();
+    }
+    pressed.clear();
     for (ButtonEdges& e : mouse) {
         e.ClearEdges();
     }
@@ -78,19 +82,32 @@ void InputState::Apply(const InputEvent& event) {
 }
 
 void InputState::OnKeyDown(Key key) {
-    if (KeyIndex(key) >= kKeyCount || keyboardHeld[KeyIndex(key)]) {
+    if (KeyIndex(key) >= kKeyCount || keyboard[KeyIndex(key)].Held()) {
         return;
     }
-    keyboardHeld[KeyIndex(key)] = true;
-    KeyEdges(key).Press();
+    keyboard[KeyIndex(key)].Press();
+    pressed.emplace_back(key);
+    PressKeyboardTargets(key);
 }
 
 void InputState::OnKeyUp(Key key) {
-    if (KeyIndex(key) >= kKeyCount || !keyboardHeld[KeyIndex(key)]) {
+    if (KeyIndex(key) >= kKeyCount || !keyboard[KeyIndex(key)].Held()) {
         return;
     }
-    keyboardHeld[KeyIndex(key)] = false;
-    KeyEdges(key).Release();
+    keyboard[KeyIndex(key)].Release();
+    ReleaseKeyboardTargets(key);
+}
+
+void InputState::PressKeyboardTargets(Key key) {
+    for (Key target : keyboardTargets[KeyIndex(key)]) {
+        KeyEdges(target).Press();
+    }
+}
+
+void InputState::ReleaseKeyboardTargets(Key key) {
+    for (Key target : keyboardTargets[KeyIndex(key)]) {
+        KeyEdges(target).Release();
+    }
 }
 
 void InputState::OnMouseButton(int button, Vec2 position, bool down) {
@@ -178,6 +195,7 @@ void InputState::OnPadButton(int padId, GamepadButton button, bool down) {
     pad.buttons[b] = down;
     if (down) {
         padButtons[b].Press();
+        pressed.emplace_back(button);
     } else {
         padButtons[b].Release();
     }
@@ -232,7 +250,13 @@ void InputState::OnPadRemoved(int id) {
     pads.erase(it);
 }
 
-void InputState::ReleaseVirtualKeys() {
+// Everything the current bindings hold is let go, so new bindings start from the devices' state.
+void InputState::ReleaseBoundKeys() {
+    for (std::size_t k = 0; k < kKeyCount; ++k) {
+        if (keyboard[k].Held()) {
+            ReleaseKeyboardTargets(static_cast<Key>(k));
+        }
+    }
     for (PadState& pad : pads) {
         for (const VirtualButtonPress& v : virtualButtonPresses) {
             if (pad.buttons[ButtonIndex(v.button)]) {
@@ -247,7 +271,25 @@ void InputState::ReleaseVirtualKeys() {
     }
 }
 
-void InputState::BuildVirtualKeys() {
+void InputState::BindKeys() {
+    for (auto& targets : keyboardTargets) {
+        targets.clear();
+    }
+    for (std::size_t k = 0; k < kKeyCount; ++k) {
+        const Key key = static_cast<Key>(k);
+        for (Key source : bindings.KeyboardKeysFor(key)) {
+            auto& targets = keyboardTargets[KeyIndex(source)];
+            if (std::find(targets.begin(), targets.end(), key) == targets.end()) {
+                targets.push_back(key);
+            }
+        }
+    }
+    for (std::size_t k = 0; k < kKeyCount; ++k) {
+        if (keyboard[k].Held()) {
+            PressKeyboardTargets(static_cast<Key>(k));
+        }
+    }
+
     virtualButtonPresses.clear();
     virtualAxisPresses.clear();
     for (const auto& [key, binding] : bindings.VirtualKeys()) {

@@ -14,11 +14,15 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace platform {
 
 class Log;
+
+// A keyboard key or a pad button, as the player pressed it.
+using PressedControl = std::variant<Key, GamepadButton>;
 
 class InputState {
 public:
@@ -26,7 +30,8 @@ public:
     // when a log is given, written to it as engine warnings.
     explicit InputState(InputBindings bindings = {}, Log* log = nullptr);
 
-    // Pad presses held under the old bindings are let go and pressed again under the new ones.
+    // Keys and pad controls held under the old bindings are let go and pressed again under the new
+    // ones.
     void SetBindings(InputBindings bindings);
     const InputBindings& Bindings() const { return bindings; }
     void SetLog(Log* log) { this->log = log; }
@@ -50,7 +55,8 @@ public:
     bool GetButton(std::string_view name) const;
     bool GetButtonUp(std::string_view name) const;
 
-    // Keys, including the virtual keys pads hold (pad A held reads as Space held). A key pressed
+    // Keys as the game reads them: held by the keyboard keys bound to them (by default each by its
+    // own) and by the pad controls bound to them (pad A held reads as Space held). A key pressed
     // and let go within one frame is down and up that frame and not held.
     bool GetKeyDown(Key key) const;
     bool GetKey(Key key) const;
@@ -65,8 +71,13 @@ public:
     bool GetMouseButtonUp(int button) const;
     Vec2 MousePosition() const { return mousePosition; }
 
-    // Any key, mouse button, pad button or finger went down this frame.
+    // Any keyboard key, mouse button, pad button or finger went down this frame.
     bool AnyKeyDown() const;
+
+    // The keyboard keys and pad buttons that went down this frame, in order, as they are on the
+    // device: a keyboard key bound to another key reads here as itself. Never hidden by a menu's
+    // focus, so a menu can learn which key the player wants for something.
+    std::span<const PressedControl> PressedThisFrame() const { return pressed; }
 
     std::span<const Pointer> Pointers() const { return pointers.All(); }
     const Pointer* FindPointer(int id) const { return pointers.Find(id); }
@@ -80,7 +91,8 @@ public:
     void SetGameKeysBlocked(bool blocked);
     bool GameKeysBlocked() const { return gameKeysBlocked; }
 
-    // Menu navigation ("Submit", "Cancel", "Up", "Down", "Left", "Right"), never blocked.
+    // Menu navigation ("Submit", "Cancel", "Up", "Down", "Left", "Right"), never blocked. Menu
+    // actions read the keyboard and pad buttons as they are, whatever the game's keys are bound to.
     bool MenuActionDown(std::string_view name) const;
     bool MenuAction(std::string_view name) const;
     bool MenuActionUp(std::string_view name) const;
@@ -119,8 +131,8 @@ private:
     void OnPadButton(int pad, GamepadButton button, bool down);
     void OnPadAxis(PadState& pad, GamepadAxis axis, float value);
     void OnPadRemoved(int id);
-    void ReleaseVirtualKeys();
-    void BuildVirtualKeys();
+    void ReleaseBoundKeys();
+    void BindKeys();
     void UpdateAxes(float deltaSeconds);
 
     ButtonEdges& KeyEdges(Key key) { return keys[KeyIndex(key)]; }
@@ -131,16 +143,19 @@ private:
     const ButtonBinding* Button(std::string_view name) const;
     const ButtonBinding* Action(std::string_view name) const;
     std::optional<Key> NamedKey(std::string_view name) const;
-    bool AnySourceHeld(const ButtonBinding& b) const;
-    bool AnySourceDown(const ButtonBinding& b) const;
-    bool AnySourceUp(const ButtonBinding& b) const;
+    using KeyTable = std::array<ButtonEdges, kKeyCount>;
+    template <typename Edge>
+    bool AnySource(const ButtonBinding& b, const KeyTable& keyTable, Edge edge) const;
+    void PressKeyboardTargets(Key key);
+    void ReleaseKeyboardTargets(Key key);
     void Warn(std::string_view kind, std::string_view name) const;
 
     InputBindings bindings;
     Log* log = nullptr;
 
-    std::array<ButtonEdges, kKeyCount> keys{};
-    std::array<bool, kKeyCount> keyboardHeld{};
+    KeyTable keys{};                                         // as the game reads them
+    KeyTable keyboard{};                                     // as the keyboard has them
+    std::array<std::vector<Key>, kKeyCount> keyboardTargets; // per keyboard key: the keys it holds
     std::array<ButtonEdges, kMouseButtonCount> mouse{};
     std::array<bool, kMouseButtonCount> mouseHeld{};
     std::array<ButtonEdges, kGamepadButtonCount> padButtons{}; // summed over every pad
@@ -151,6 +166,7 @@ private:
     std::vector<PadState> pads;
     std::vector<VirtualButtonPress> virtualButtonPresses;
     std::vector<VirtualAxisPress> virtualAxisPresses;
+    std::vector<PressedControl> pressed; // this frame's, in order
 
     std::map<std::string, float, std::less<>> smoothed; // per axis name: the keys' smoothed value
     std::map<std::string, float, std::less<>> overrides;

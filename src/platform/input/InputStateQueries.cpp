@@ -17,6 +17,16 @@ float Stronger(float a, float b) {
     return std::fabs(b) > std::fabs(a) ? b : a;
 }
 
+bool IsHeld(const ButtonEdges& e) {
+    return e.Held();
+}
+bool WentDown(const ButtonEdges& e) {
+    return e.down;
+}
+bool WentUp(const ButtonEdges& e) {
+    return e.up;
+}
+
 } // namespace
 
 float InputState::DigitalTarget(const AxisBinding& axis) const {
@@ -83,34 +93,25 @@ void InputState::ClearAxisOverride(std::string_view name) {
     }
 }
 
-bool InputState::AnySourceHeld(const ButtonBinding& b) const {
-    return Any(b.keys, [&](Key k) { return KeyEdges(k).Held(); }) ||
-           Any(b.padButtons, [&](GamepadButton p) { return padButtons[ButtonIndex(p)].Held(); });
-}
-
-bool InputState::AnySourceDown(const ButtonBinding& b) const {
-    return Any(b.keys, [&](Key k) { return KeyEdges(k).down; }) ||
-           Any(b.padButtons, [&](GamepadButton p) { return padButtons[ButtonIndex(p)].down; });
-}
-
-bool InputState::AnySourceUp(const ButtonBinding& b) const {
-    return Any(b.keys, [&](Key k) { return KeyEdges(k).up; }) ||
-           Any(b.padButtons, [&](GamepadButton p) { return padButtons[ButtonIndex(p)].up; });
+template <typename Edge>
+bool InputState::AnySource(const ButtonBinding& b, const KeyTable& keyTable, Edge edge) const {
+    return Any(b.keys, [&](Key k) { return edge(keyTable[KeyIndex(k)]); }) ||
+           Any(b.padButtons, [&](GamepadButton p) { return edge(padButtons[ButtonIndex(p)]); });
 }
 
 bool InputState::GetButtonDown(std::string_view name) const {
     const ButtonBinding* b = Button(name);
-    return b && !edgesHidden && AnySourceDown(*b);
+    return b && !edgesHidden && AnySource(*b, keys, WentDown);
 }
 
 bool InputState::GetButton(std::string_view name) const {
     const ButtonBinding* b = Button(name);
-    return b && AnySourceHeld(*b);
+    return b && AnySource(*b, keys, IsHeld);
 }
 
 bool InputState::GetButtonUp(std::string_view name) const {
     const ButtonBinding* b = Button(name);
-    return b && !edgesHidden && AnySourceUp(*b);
+    return b && !edgesHidden && AnySource(*b, keys, WentUp);
 }
 
 bool InputState::GetKeyDown(Key key) const {
@@ -167,22 +168,22 @@ bool InputState::AnyKeyDown() const {
         return false;
     }
     const auto down = [](const ButtonEdges& e) { return e.down; };
-    return Any(keys, down) || Any(mouse, down) || Any(padButtons, down) || pointers.AnyDownThisFrame();
+    return Any(keyboard, down) || Any(mouse, down) || Any(padButtons, down) || pointers.AnyDownThisFrame();
 }
 
 bool InputState::MenuActionDown(std::string_view name) const {
     const ButtonBinding* b = Action(name);
-    return b && AnySourceDown(*b);
+    return b && AnySource(*b, keyboard, WentDown);
 }
 
 bool InputState::MenuAction(std::string_view name) const {
     const ButtonBinding* b = Action(name);
-    return b && AnySourceHeld(*b);
+    return b && AnySource(*b, keyboard, IsHeld);
 }
 
 bool InputState::MenuActionUp(std::string_view name) const {
     const ButtonBinding* b = Action(name);
-    return b && AnySourceUp(*b);
+    return b && AnySource(*b, keyboard, WentUp);
 }
 
 const AxisBinding* InputState::Axis(std::string_view name) const {

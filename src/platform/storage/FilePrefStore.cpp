@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.hpp"
 #include "platform/storage/AtomicFile.hpp"
+#include "platform/storage/FileAside.hpp"
 #include "platform/storage/PrefFileFormat.hpp"
 
 #include <fstream>
@@ -11,18 +12,6 @@
 namespace platform {
 
 namespace {
-
-// The first "<file>.corrupt-<N>" that does not exist yet, N from 1.
-std::filesystem::path FreeCorruptPath(const std::filesystem::path& file) {
-    for (int n = 1;; ++n) {
-        std::filesystem::path candidate = file;
-        candidate += ".corrupt-" + std::to_string(n);
-        std::error_code code;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, code))) {
-            return candidate;
-        }
-    }
-}
 
 bool ReadWholeFile(const std::filesystem::path& file, std::string& text) {
     std::error_code code;
@@ -67,12 +56,11 @@ void FilePrefStore::Load() {
 }
 
 void FilePrefStore::SetAside(const std::string& reason) {
-    std::filesystem::path aside = FreeCorruptPath(file);
-    std::error_code code;
-    std::filesystem::rename(file, aside, code);
-    if (code) {
+    std::filesystem::path aside;
+    std::string error;
+    if (!MoveFileAside(file, aside, error)) {
         log.Warning("preference file " + file.string() + " is unusable (" + reason +
-                    ") and could not be moved to " + aside.string() + " (" + code.message() +
+                    ") and could not be moved to " + aside.string() + " (" + error +
                     "); starting with empty preferences");
         return;
     }

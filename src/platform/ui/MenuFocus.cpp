@@ -18,6 +18,7 @@ void MenuFocus::OnEnabled() {
 
 void MenuFocus::OnDisabled() {
     selected.Reset();
+    navigationHeld = false;
     UiSystem* ui = GetScene().System<UiSystem>();
     if (ui) {
         ui->RemovePanel(*this);

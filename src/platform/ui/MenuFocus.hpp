@@ -20,11 +20,18 @@ public:
     Selectable* Selected() const { return selected.Get(); }
     void Select(Selectable* widget) { selected = Ref<Selectable>(widget); }
 
+    // While held (a widget waits for the key the player will press for something), the menu keys do
+    // nothing to the panel: no move, no Submit, no Cancel. The game's keys stay hidden. Disabling
+    // the panel lets go.
+    void HoldNavigation(bool held) { navigationHeld = held; }
+    bool NavigationHeld() const { return navigationHeld; }
+
     void OnEnabled() override;
     void OnDisabled() override;
 
 private:
     Ref<Selectable> selected;
+    bool navigationHeld = false;
 };
 
 } // namespace platform

@@ -66,6 +66,9 @@ void UiSystem::Navigate(InputState& input) {
         selected = firstUsable ? first : (widgets.empty() ? nullptr : widgets.front());
         panel->Select(selected);
     }
+    if (panel->NavigationHeld()) {
+        return;
+    }
 
     struct Move {
         const char* action;

@@ -1,11 +1,10 @@
-// The backend's parts that need no SDL: asset folder choice, frame pacing, window settings, the
-// bounded cache and the user's bindings.
+// The backend's parts that need no SDL: asset folder choice, frame pacing, window settings and the
+// bounded cache.
 #include "BackendTestSupport.hpp"
 #include "platform/backend/sdl/AssetLocation.hpp"
 #include "platform/backend/sdl/FramePacer.hpp"
 #include "platform/backend/sdl/LruCache.hpp"
 #include "platform/backend/sdl/ScreenVideo.hpp"
-#include "platform/backend/sdl/UserBindings.hpp"
 #include "platform/backend/sdl/WindowSettings.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/input/InputState.hpp"
@@ -188,31 +187,6 @@ TEST(LruCache, DropsTheLeastRecentlyUsedEntry) {
     cache.Put("a", 10); // replacing keeps the size
     EXPECT_EQ(cache.Size(), 2u);
     EXPECT_EQ(*cache.Find("a"), 10);
-}
-
-TEST(UserBindings, AFileReplacesTheNamedEntriesAndABrokenOneIsIgnored) {
-    TempDir dir;
-    auto sink = std::make_shared<MemoryLogSink>();
-    Log log(sink);
-    InputBindings defaults;
-    defaults.SetButton("Fire1", ButtonBinding{{Key::J}, {}});
-    defaults.SetButton("Fire2", ButtonBinding{{Key::K}, {}});
-    InputState input(defaults);
-
-    EXPECT_FALSE(ApplyUserBindings(input, dir / "input.json", log));
-
-    WriteText(dir / "input.json", R"({"buttons": {"Fire1": {"keys": ["space"]}}})");
-    ASSERT_TRUE(ApplyUserBindings(input, dir / "input.json", log))
-        << ::testing::PrintToString(sink->Lines(LogChannel::Engine));
-    EXPECT_EQ(input.Bindings().FindButton("Fire1")->keys, std::vector<Key>{Key::Space});
-    EXPECT_EQ(input.Bindings().FindButton("Fire2")->keys, std::vector<Key>{Key::K});
-
-    WriteText(dir / "input.json", R"({"buttons": {"Fire2": {"keys": ["no such key"]}}})");
-    EXPECT_FALSE(ApplyUserBindings(input, dir / "input.json", log));
-    EXPECT_EQ(input.Bindings().FindButton("Fire2")->keys, std::vector<Key>{Key::K});
-    const auto lines = sink->Lines(LogChannel::Engine);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.back().find("input.json"), std::string::npos);
 }
 
 } // namespace

@@ -32,11 +32,17 @@ TEST(ShippedBindings, LoadAndCarryTheNamesTheGameReads) {
         const ButtonBinding* button = b.FindButton(name);
         ASSERT_NE(button, nullptr) << name;
         EXPECT_EQ(button->keys, std::vector<Key>{key}) << name;
-        ASSERT_EQ(button->padButtons.size(), 1u) << name;
-        // The pad button of a Fire button also holds the same ability key.
-        const auto virtualKey = b.VirtualKeys().find(key);
-        ASSERT_NE(virtualKey, b.VirtualKeys().end()) << name;
-        EXPECT_EQ(virtualKey->second.padButtons, button->padButtons) << name;
+        // Its pad button holds its key (the ability slot's too), so rebinding the key moves both.
+        EXPECT_TRUE(button->padButtons.empty()) << name;
+        EXPECT_EQ(b.VirtualKey(key).padButtons.size(), 1u) << name;
+    }
+    EXPECT_TRUE(horizontal->negativePadButtons.empty());
+    EXPECT_EQ(b.VirtualKey(Key::A).padButtons, std::vector<GamepadButton>{GamepadButton::DPadLeft});
+    EXPECT_EQ(b.VirtualKey(Key::D).padButtons, std::vector<GamepadButton>{GamepadButton::DPadRight});
+    EXPECT_EQ(b.VirtualKey(Key::Escape).padButtons, std::vector<GamepadButton>{GamepadButton::Start});
+    // No key the game reads is moved by the project: each is held by its own keyboard key.
+    for (const auto& [key, binding] : b.VirtualKeys()) {
+        EXPECT_FALSE(binding.keys.has_value()) << KeyName(key);
     }
     for (const char* action : {"Submit", "Cancel", "Up", "Down", "Left", "Right"}) {
         EXPECT_NE(b.FindMenuAction(action), nullptr) << action;

@@ -157,8 +157,8 @@ TEST(VirtualKeys, NewBindingsTakeOverWhatThePadHolds) {
     InputState input(TestBindings());
     Frame(input, {PadButtonDownEvent{0, GamepadButton::A}});
     InputBindings rebound = TestBindings();
-    rebound.SetVirtualKey(Key::Space, VirtualKeyBinding{{GamepadButton::B}, {}});
-    rebound.SetVirtualKey(Key::J, VirtualKeyBinding{{GamepadButton::A}, {}});
+    rebound.SetVirtualKey(Key::Space, VirtualKeyBinding{{GamepadButton::B}, {}, {}});
+    rebound.SetVirtualKey(Key::J, VirtualKeyBinding{{GamepadButton::A}, {}, {}});
     input.SetBindings(rebound);
     EXPECT_FALSE(input.GetKey(Key::Space));
     EXPECT_TRUE(input.GetKey(Key::J));

@@ -91,6 +91,23 @@ TEST(MenuNavigation, EscapeRunsThePanelsCancelCalls) {
     EXPECT_EQ(UiProbeLines(game.Context()), (Lines{"p:Say:cancel"}));
 }
 
+TEST(MenuNavigation, AHeldPanelIgnoresTheMenuKeysUntilLetGo) {
+    Harness game(MenuScene());
+    game.Frame();
+    Menu(game).HoldNavigation(true);
+    for (Key key : {Key::DownArrow, Key::Enter, Key::Escape}) {
+        Tap(game, key);
+    }
+    EXPECT_EQ(SelectedName(game), "Play");
+    EXPECT_TRUE(UiProbeLines(game.Context()).empty());
+    EXPECT_TRUE(game.Context().Input().GameKeysBlocked());
+
+    Menu(game).HoldNavigation(false);
+    Tap(game, Key::DownArrow);
+    Tap(game, Key::Enter);
+    EXPECT_EQ(UiProbeLines(game.Context()), (Lines{"p:Say:Options"}));
+}
+
 TEST(MenuNavigation, ThePadWorksTheMenuToo) {
     Harness game(MenuScene());
     game.input.Add(PadAddedEvent{7});

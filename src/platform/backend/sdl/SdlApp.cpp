@@ -6,19 +6,20 @@
 #include "platform/backend/sdl/RunTape.hpp"
 #include "platform/backend/sdl/ScreenVideo.hpp"
 #include "platform/backend/sdl/Screenshot.hpp"
+#include "platform/backend/sdl/SdlDisplay.hpp"
 #include "platform/backend/sdl/SdlEventTranslator.hpp"
 #include "platform/backend/sdl/SdlGamepads.hpp"
 #include "platform/backend/sdl/SdlLibraries.hpp"
 #include "platform/backend/sdl/SdlRenderDevice.hpp"
 #include "platform/backend/sdl/SdlServices.hpp"
 #include "platform/backend/sdl/SdlWindow.hpp"
-#include "platform/backend/sdl/UserBindings.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/core/AppActivity.hpp"
 #include "platform/core/LaunchOptions.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/input/InputState.hpp"
+#include "platform/input/PlayerBindings.hpp"
 #include "platform/storage/FilePrefStore.hpp"
 #include "platform/storage/MemoryPrefStore.hpp"
 #include "platform/storage/PrefFileFormat.hpp"
@@ -60,6 +61,7 @@ private:
     void RunStartupHook(const BuildEntry& start);
     void Loop();
     void HandleSignals(const AppSignals& signals);
+    void RefreshWindowMetrics();
     float NextDelta();
     bool EndsAfterThisFrame() const;
     bool FrameKept() const;
@@ -154,7 +156,7 @@ void App::StartEngine() {
         engine->Scenes().SetDeterministicLoadFrames(RunTape::kLoadFrames);
     }
     // Replays read the same bindings file: the recording holds raw keys, not what they were bound to.
-    ApplyUserBindings(context.Input(), paths.UserBindingsFile(), context.log);
+    context.Bindings().Open(paths.UserBindingsFile());
 }
 
 const BuildEntry& App::StartScene() const {
@@ -202,9 +204,9 @@ void App::StartSdl() {
         window = std::make_unique<SdlWindow>(title.c_str(), settings);
         device = SdlRenderDevice::CreateForWindow(window->Get(), deviceOptions, engineLog);
         device->SetCaptureFrames(options.screenshot.has_value());
-        translator.SetPixelScale(window->PixelScale());
-        translator.SetDrawableSize(window->DrawableSize());
-        pacer.SetRefreshRate(window->RefreshRate());
+        RefreshWindowMetrics();
+        engine->Context().SetDisplay(std::make_shared<SdlDisplay>(
+            *window, paths.WindowSettingsFile(), engineLog, [this] { RefreshWindowMetrics(); }));
 
         pads = std::make_unique<SdlGamepads>(engineLog);
         std::string padError;
@@ -272,10 +274,14 @@ void App::HandleSignals(const AppSignals& signals) {
     }
     if (signals.resized || signals.toggleFullscreen) {
         window->Resized();
-        translator.SetPixelScale(window->PixelScale());
-        translator.SetDrawableSize(window->DrawableSize());
-        pacer.SetRefreshRate(window->RefreshRate());
+        RefreshWindowMetrics();
     }
+}
+
+void App::RefreshWindowMetrics() {
+    translator.SetPixelScale(window->PixelScale());
+    translator.SetDrawableSize(window->DrawableSize());
+    pacer.SetRefreshRate(window->RefreshRate());
 }
 
 void App::UpdateActivity(const AppSignals& signals, std::span<const InputEvent> events) {

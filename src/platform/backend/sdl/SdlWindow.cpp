@@ -1,14 +1,16 @@
 #include "platform/backend/sdl/SdlWindow.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace platform {
 
 namespace {
+constexpr int kMinWindowHeight = kMinWindowSize * 9 / 16;
+} // namespace
 
-std::vector<ScreenSize> ScreenSizes() {
+std::vector<ScreenSize> SdlWindow::ScreenSizes() {
     std::vector<ScreenSize> screens;
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
         SDL_Rect bounds{};
@@ -18,8 +20,6 @@ std::vector<ScreenSize> ScreenSizes() {
     }
     return screens;
 }
-
-} // namespace
 
 SdlWindow::SdlWindow(const char* title, const WindowSettings& remembered) {
     const WindowSettings settings = FitToScreens(remembered, ScreenSizes());
@@ -35,13 +35,27 @@ SdlWindow::SdlWindow(const char* title, const WindowSettings& remembered) {
         throw std::runtime_error(std::string("window cannot be made: ") + SDL_GetError());
     }
     fullscreen = settings.fullscreen;
-    SDL_SetWindowMinimumSize(window.get(), kMinWindowSize, kMinWindowSize * 9 / 16);
+    SDL_SetWindowMinimumSize(window.get(), kMinWindowSize, kMinWindowHeight);
 }
 
-void SdlWindow::ToggleFullscreen() {
-    const bool wanted = !fullscreen;
+void SdlWindow::SetFullscreen(bool wanted) {
+    if (wanted == fullscreen) {
+        return;
+    }
     if (SDL_SetWindowFullscreen(window.get(), wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
         fullscreen = wanted;
+    }
+}
+
+void SdlWindow::SetWindowedSize(int width, int height) {
+    windowedWidth = std::max(width, kMinWindowSize);
+    windowedHeight = std::max(height, kMinWindowHeight);
+    if (!fullscreen && (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MAXIMIZED) != 0) {
+        SDL_RestoreWindow(window.get());
+    }
+    SDL_SetWindowSize(window.get(), windowedWidth, windowedHeight);
+    if (!fullscreen) {
+        SDL_SetWindowPosition(window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
 }
 
@@ -53,7 +67,7 @@ void SdlWindow::Resized() {
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(window.get(), &w, &h);
-    if (w >= kMinWindowSize && h >= kMinWindowSize * 9 / 16) {
+    if (w >= kMinWindowSize && h >= kMinWindowHeight) {
         windowedWidth = w;
         windowedHeight = h;
     }

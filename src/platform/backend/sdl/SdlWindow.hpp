@@ -5,6 +5,8 @@
 #include "platform/backend/sdl/WindowSettings.hpp"
 #include "platform/base/Math.hpp"
 
+#include <vector>
+
 namespace platform {
 
 class SdlWindow {
@@ -14,9 +16,16 @@ public:
     SdlWindow(const char* title, const WindowSettings& remembered);
 
     SDL_Window* Get() const { return window.get(); }
-    void ToggleFullscreen();
+    void ToggleFullscreen() { SetFullscreen(!fullscreen); }
+    // Full screen on the desktop's mode, or back to the windowed size. Unchanged when SDL refuses.
+    void SetFullscreen(bool wanted);
     bool IsFullscreen() const { return fullscreen; }
+    // The size the window has when not full screen (at least kMinWindowSize wide); a windowed
+    // window takes it at once, centred, a full-screen one when it leaves full screen.
+    void SetWindowedSize(int width, int height);
     bool IsMinimized() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0; }
+    // The sizes of the screens, in window points.
+    static std::vector<ScreenSize> ScreenSizes();
     // Call after a resize: records the windowed size.
     void Resized();
 

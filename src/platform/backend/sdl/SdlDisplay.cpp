@@ -1,0 +1,46 @@
+#include "platform/backend/sdl/SdlDisplay.hpp"
+
+#include "platform/backend/sdl/SdlWindow.hpp"
+#include "platform/backend/sdl/WindowSettings.hpp"
+
+namespace platform {
+
+SdlDisplay::SdlDisplay(SdlWindow& window, std::filesystem::path settingsFile, Log& log,
+                       std::function<void()> changed)
+    : window(window), settingsFile(std::move(settingsFile)), log(log), changed(std::move(changed)) {}
+
+bool SdlDisplay::IsFullscreen() const {
+    return window.IsFullscreen();
+}
+
+void SdlDisplay::SetFullscreen(bool fullscreen) {
+    window.SetFullscreen(fullscreen);
+    Changed();
+}
+
+WindowSize SdlDisplay::WindowedSize() const {
+    const WindowSettings settings = window.Settings();
+    return {settings.width, settings.height};
+}
+
+void SdlDisplay::SetWindowedSize(WindowSize size) {
+    window.SetWindowedSize(size.width, size.height);
+    Changed();
+}
+
+std::vector<WindowSize> SdlDisplay::ScreenSizes() const {
+    std::vector<WindowSize> out;
+    for (const ScreenSize& screen : SdlWindow::ScreenSizes()) {
+        out.push_back({screen.width, screen.height});
+    }
+    return out;
+}
+
+void SdlDisplay::Changed() {
+    if (changed) {
+        changed();
+    }
+    WriteWindowSettings(settingsFile, window.Settings(), log);
+}
+
+} // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+// The player's own bindings: entries laid over the project's (assets/input.json), kept apart so the
+// project's can be restored, and kept in a file of their own beside the preference file, so the
+// game's reset of the preference store leaves them alone. The file holds the player's entries in
+// the bindings format (InputBindings::ToJson) and is replaced atomically, like the store.
+#include "platform/input/InputBindings.hpp"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class InputState;
+class Log;
+
+class PlayerBindings {
+public:
+    // Applies what it holds to `input`; `log` gets the file's warnings (engine channel). Both must
+    // outlive it. Starts with no defaults, no entries and no file.
+    PlayerBindings(InputState& input, Log& log);
+
+    // The project's bindings; the player's entries go over them and the result reaches the input.
+    void SetDefaults(InputBindings defaults);
+    const InputBindings& Defaults() const { return defaults; }
+    // The player's entries alone.
+    const InputBindings& Entries() const { return entries; }
+    // Replaces the player's entries (a replay's recorded ones), applied at once.
+    void SetEntries(InputBindings playerEntries);
+
+    // Reads the player's file, applies it and makes it the file Save writes. No file: no entries.
+    // A file that is not valid bindings is moved aside to "<file>.corrupt-<N>" (one warning) and the
+    // project's bindings stay. True when entries were read.
+    bool Open(std::filesystem::path file);
+    const std::optional<std::filesystem::path>& File() const { return file; }
+
+    // Replaces the player's entry for a key the game reads, applied at once (not yet saved).
+    void SetVirtualKey(Key key, VirtualKeyBinding binding);
+    // Drops every entry of the player's: the project's bindings again (not yet saved).
+    void RestoreDefaults();
+    // Writes the player's entries to the file. Without a file (tests, replays) nothing is written
+    // and it succeeds. False, logged, when the file cannot be written.
+    bool Save();
+
+private:
+    void Apply();
+    void SetAside(const std::string& reason);
+
+    InputState& input;
+    Log& log;
+    InputBindings defaults;
+    InputBindings entries;
+    std::optional<std::filesystem::path> file;
+};
+
+} // namespace platform
