@@ -88,9 +88,13 @@ json RecordingToJson(const InputRecording& recording) {
     for (const RecordedFrame& frame : recording.frames) {
         frames.push_back(FrameToJson(frame));
     }
-    return json{
-        {"format", kFormatName},      {"version", kFormatVersion},          {"seed", recording.seed},
-        {"locale", recording.locale}, {"startStore", recording.startStore}, {"frames", std::move(frames)}};
+    return json{{"format", kFormatName},
+                {"version", kFormatVersion},
+                {"seed", recording.seed},
+                {"locale", recording.locale},
+                {"startStore", recording.startStore},
+                {"startBindings", recording.startBindings.ToJson()},
+                {"frames", std::move(frames)}};
 }
 
 InputRecording RecordingFromJson(const json& doc) {
@@ -121,6 +125,13 @@ InputRecording RecordingFromJson(const json& doc) {
     }
     out.locale = locale.get<std::string>();
     out.startStore = store.get<std::string>();
+    if (const auto bindings = doc.find("startBindings"); bindings != doc.end()) {
+        try {
+            out.startBindings = InputBindings::EntriesFromJson(*bindings);
+        } catch (const InputDataError& e) {
+            Fail("startBindings", e.what());
+        }
+    }
     const json& frames = Member(doc, "frames", "");
     if (!frames.is_array()) {
         Fail("frames", "expected a list");

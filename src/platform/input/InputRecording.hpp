@@ -2,6 +2,7 @@
 // A recorded run: everything outside the game's code that decides what happens, so playing it
 // back gives the same run again (same frame deltas, same draws, same loads finishing on the
 // same frames).
+#include "platform/input/InputBindings.hpp"
 #include "platform/input/InputEvent.hpp"
 
 #include <cstdint>
@@ -22,6 +23,9 @@ struct InputRecording {
     std::uint64_t seed = 0;
     std::string locale;
     std::string startStore; // the preference store's text at the start, kept as is
+    // The player's bindings at the start (their entries over the project's); a replay uses these,
+    // never the player's file, which the run may have changed. Absent in older recordings: none.
+    InputBindings startBindings;
     std::vector<RecordedFrame> frames;
 };
 

@@ -2,10 +2,12 @@
 
 namespace platform {
 
-InputRecorder::InputRecorder(std::uint64_t seed, std::string locale, std::string startStore) {
+InputRecorder::InputRecorder(std::uint64_t seed, std::string locale, std::string startStore,
+                             InputBindings startBindings) {
     recording.seed = seed;
     recording.locale = std::move(locale);
     recording.startStore = std::move(startStore);
+    recording.startBindings = std::move(startBindings);
 }
 
 void InputRecorder::AddFrame(float unscaledDelta, std::span<const InputEvent> events,

@@ -9,7 +9,8 @@ namespace platform {
 
 class InputRecorder {
 public:
-    InputRecorder(std::uint64_t seed, std::string locale, std::string startStore);
+    InputRecorder(std::uint64_t seed, std::string locale, std::string startStore,
+                  InputBindings startBindings = {});
 
     // Called once per frame with exactly what the frame loop fed the input state.
     void AddFrame(float unscaledDelta, std::span<const InputEvent> events,
@@ -32,6 +33,7 @@ public:
     std::uint64_t Seed() const { return recording.seed; }
     const std::string& Locale() const { return recording.locale; }
     const std::string& StartStore() const { return recording.startStore; }
+    const InputBindings& StartBindings() const { return recording.startBindings; }
 
     std::size_t FrameCount() const { return recording.frames.size(); }
     // Frame n (0-based); throws std::out_of_range past the end.

@@ -128,6 +128,22 @@ TEST_F(EllorBinary, ARecordedRunPlaysBackFrameForFrame) {
     EXPECT_EQ(replay.err.find("diverged"), std::string::npos) << replay.err;
 }
 
+TEST_F(EllorBinary, ARecordingKeepsThePlayersBindingsAndItsReplayLeavesTheirFileAlone) {
+    const auto tape = dir / "run.json";
+    std::filesystem::create_directories(prefs);
+    WriteText(prefs / "input.json", R"({"virtualKeys": {"Space": {"keys": ["X"]}}})");
+    const auto record = Run(Common() + "--headless --frames 3 --record '" + tape.string() + "'");
+    ASSERT_EQ(record.exitCode, 0) << record.err;
+    const platform::InputRecording recording = platform::ReadRecording(tape);
+    EXPECT_EQ(recording.startBindings.KeyboardKeysFor(platform::Key::Space),
+              std::vector<platform::Key>{platform::Key::X});
+
+    std::filesystem::remove(prefs / "input.json");
+    const auto replay = Run(Common() + "--headless --replay '" + tape.string() + "'");
+    ASSERT_EQ(replay.exitCode, 0) << replay.err;
+    EXPECT_FALSE(std::filesystem::exists(prefs / "input.json"));
+}
+
 TEST_F(EllorBinary, AWindowedRunRemembersItsSizeBesideThePreferences) {
     const auto shot = dir / "window.png";
     const auto run =

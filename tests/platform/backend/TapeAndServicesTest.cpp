@@ -12,7 +12,7 @@ namespace {
 
 TEST(RunTape, ARecordingKeepsEachFrameAndAReplayGivesThemBackInOrder) {
     Log log(std::make_shared<MemoryLogSink>());
-    RunTape recorder = RunTape::Record("unused.json", 42, "ru", "{}");
+    RunTape recorder = RunTape::Record("unused.json", 42, "ru", "{}", {});
     const std::vector<InputEvent> first{KeyDownEvent{Key::Space}};
     const std::vector<int> ready{3};
     recorder.FrameDone(0.016f, first, {}, log);

@@ -53,6 +53,8 @@ InputRecording SampleRecording() {
     r.seed = std::numeric_limits<std::uint64_t>::max() - 12345;
     r.locale = "ru-RU";
     r.startStore = "{\"Coins\":{\"int\":5},\"Name\":\"\xD0\x9F\\\"x\\n\"}";
+    r.startBindings.SetVirtualKey(Key::Space,
+                                  VirtualKeyBinding{{GamepadButton::A}, {}, std::vector<Key>{Key::X}});
     std::size_t i = 0;
     const auto next = [&] { return kAwkward[i++ % std::size(kAwkward)]; };
     r.frames.push_back(RecordedFrame{1.0f / 60.0f, {}, {}});
@@ -76,6 +78,7 @@ void ExpectIdentical(const InputRecording& a, const InputRecording& b) {
     EXPECT_EQ(a.seed, b.seed);
     EXPECT_EQ(a.locale, b.locale);
     EXPECT_EQ(a.startStore, b.startStore);
+    EXPECT_EQ(a.startBindings.ToJson(), b.startBindings.ToJson());
     ASSERT_EQ(a.frames.size(), b.frames.size());
     for (std::size_t f = 0; f < a.frames.size(); ++f) {
         const RecordedFrame& x = a.frames[f];
@@ -163,8 +166,17 @@ INSTANTIATE_TEST_SUITE_P(
                       R"({"frames": [{"dt": 0.1, "events": [{"type": "PointerDown", "id": 1, "x": 2}]}]})",
                       "frames[0].events[0].y: missing"},
         ReadErrorCase{"LoadIdNotInt", R"({"frames": [{"dt": 0.1, "readyLoads": [1.5]}]})",
-                      "frames[0].readyLoads[0]: expected a whole number"}),
+                      "frames[0].readyLoads[0]: expected a whole number"},
+        ReadErrorCase{"StartBindingsKey",
+                      R"({"startBindings": {"virtualKeys": {"Space": {"keys": ["Spase"]}}}})",
+                      "startBindings: virtualKeys.Space.keys[0]: unknown key \"Spase\""}),
     platform::testing::NameOfCase{});
+
+TEST(Recording, OneMadeBeforeBindingsWereRecordedStartsWithNone) {
+    json doc = RecordingToJson(SampleRecording());
+    doc.erase("startBindings");
+    EXPECT_TRUE(RecordingFromJson(doc).startBindings.Empty());
+}
 
 TEST(Replay, RecorderAndReplayerHandBackTheSameFrames) {
     InputRecorder recorder(42, "en-US", "{}");

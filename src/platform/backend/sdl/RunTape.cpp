@@ -7,11 +7,11 @@
 namespace platform {
 
 RunTape RunTape::Record(std::filesystem::path file, std::uint64_t seed, std::string locale,
-                        std::string startStore) {
+                        std::string startStore, InputBindings startBindings) {
     RunTape tape;
     tape.mode = Mode::Recording;
     tape.file = std::move(file);
-    tape.recorder.emplace(seed, std::move(locale), std::move(startStore));
+    tape.recorder.emplace(seed, std::move(locale), std::move(startStore), std::move(startBindings));
     return tape;
 }
 

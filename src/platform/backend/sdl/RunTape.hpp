@@ -19,7 +19,7 @@ public:
 
     RunTape() = default;
     static RunTape Record(std::filesystem::path file, std::uint64_t seed, std::string locale,
-                          std::string startStore);
+                          std::string startStore, InputBindings startBindings);
     static RunTape Replay(InputRecording recording);
 
     Mode GetMode() const { return mode; }

@@ -117,6 +117,8 @@ void App::StartEngine() {
     config.logSink = sink;
 
     std::string language;
+    InputBindings replayBindings;
+    std::string recordedStore;
     if (options.replay) {
         InputRecording recording;
         try {
@@ -133,30 +135,38 @@ void App::StartEngine() {
         prefs = std::make_shared<MemoryPrefStore>(std::move(start));
         config.randomSeed = recording.seed;
         language = recording.locale;
+        replayBindings = recording.startBindings;
         tape = RunTape::Replay(std::move(recording));
     } else {
         auto store = std::make_shared<FilePrefStore>(paths.prefsDir, log);
         language = options.language ? *options.language : SdlServices::PreferredLanguage();
         // Headless runs draw the same frames every time unless a replay says otherwise.
         config.randomSeed = options.headless ? EngineConfig{}.randomSeed : FreshSeed();
-        if (options.record) {
-            tape =
-                RunTape::Record(*options.record, config.randomSeed, language, WritePrefFile(store->Live()));
-        }
+        recordedStore = WritePrefFile(store->Live());
         prefs = store;
     }
     config.prefs = prefs;
+    const std::uint64_t seed = config.randomSeed;
 
     engine = std::make_unique<Engine>(std::move(config));
     RunContext& context = engine->Context();
     services = std::make_shared<SdlServices>(language, !options.headless, context.log);
     context.SetServices(services);
     context.Static<LaunchOptions>() = options;
+    // The recording holds raw keys, so a replay starts from the bindings the run started with, in
+    // memory: the player's file may have changed since, and a replay never writes it.
+    if (options.replay) {
+        context.Bindings().SetEntries(std::move(replayBindings));
+    } else {
+        context.Bindings().Open(paths.UserBindingsFile());
+        if (options.record) {
+            tape =
+                RunTape::Record(*options.record, seed, language, recordedStore, context.Bindings().Entries());
+        }
+    }
     if (tape.GetMode() != RunTape::Mode::Off) {
         engine->Scenes().SetDeterministicLoadFrames(RunTape::kLoadFrames);
     }
-    // Replays read the same bindings file: the recording holds raw keys, not what they were bound to.
-    context.Bindings().Open(paths.UserBindingsFile());
 }
 
 const BuildEntry& App::StartScene() const {
