@@ -17,6 +17,10 @@ void PlayerBindings::SetDefaults(InputBindings project) {
     Apply();
 }
 
+const InputBindings& PlayerBindings::Current() const {
+    return input.Bindings();
+}
+
 void PlayerBindings::SetEntries(InputBindings playerEntries) {
     entries = std::move(playerEntries);
     Apply();

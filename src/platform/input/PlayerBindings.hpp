@@ -25,6 +25,8 @@ public:
     const InputBindings& Defaults() const { return defaults; }
     // The player's entries alone.
     const InputBindings& Entries() const { return entries; }
+    // What the input reads now: the defaults with the player's entries over them.
+    const InputBindings& Current() const;
     // Replaces the player's entries (a replay's recorded ones), applied at once.
     void SetEntries(InputBindings playerEntries);
 

@@ -7,6 +7,14 @@
 
 namespace platform {
 
+Selectable* MenuFocus::Selected() const {
+    return selected.Get();
+}
+
+void MenuFocus::Select(Selectable* widget) {
+    selected = Ref<Selectable>(widget);
+}
+
 void MenuFocus::OnEnabled() {
     selected = firstSelected;
     if (UiSystem* ui = GetScene().System<UiSystem>()) {

@@ -17,8 +17,8 @@ public:
     Ref<Selectable> firstSelected; // default: the panel's first widget in hierarchy order
     EventList onCancel;
 
-    Selectable* Selected() const { return selected.Get(); }
-    void Select(Selectable* widget) { selected = Ref<Selectable>(widget); }
+    Selectable* Selected() const;
+    void Select(Selectable* widget);
 
     // While held (a widget waits for the key the player will press for something), the menu keys do
     // nothing to the panel: no move, no Submit, no Cancel. The game's keys stay hidden. Disabling

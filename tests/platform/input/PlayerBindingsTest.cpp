@@ -4,6 +4,7 @@
 
 #include "InputTestSupport.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/storage/FilePrefStore.hpp"
 #include "support/TempFiles.hpp"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,25 @@ TEST(PlayerBindings, SavedBindingsAreReadBackAtTheNextStart) {
     Player third;
     third.bindings.Open(file);
     EXPECT_EQ(third.input.Bindings().KeyboardKeysFor(Key::Space), std::vector<Key>{Key::Space});
+}
+
+TEST(PlayerBindings, ClearingThePreferenceStoreBesideThemLeavesTheirFileAlone) {
+    TempDir dir;
+    Player run;
+    FilePrefStore store(dir.Path(), run.log);
+    store.SetInt("coin", 7);
+    run.bindings.Open(dir / "input.json");
+    run.bindings.SetVirtualKey(Key::Space, SpaceOn(Key::X));
+    ASSERT_TRUE(run.bindings.Save());
+    ASSERT_TRUE(store.Flush());
+    const std::string saved = ReadText(dir / "input.json");
+
+    store.DeleteAll();
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(ReadText(dir / "input.json"), saved);
+    Player next;
+    next.bindings.Open(dir / "input.json");
+    EXPECT_EQ(next.input.Bindings().KeyboardKeysFor(Key::Space), std::vector<Key>{Key::X});
 }
 
 TEST(PlayerBindings, AHandWrittenFileWithoutAVersionIsRead) {
