@@ -1,6 +1,5 @@
 #include "ui/ControlsPanel.hpp"
 
-#include "platform/base/Format.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Register.hpp"
 #include "platform/core/RunContext.hpp"
@@ -14,6 +13,8 @@
 namespace ellor {
 
 namespace {
+
+constexpr const char* kWaiting = "…"; // in the row that waits for its key
 
 template <typename T, typename Label> std::string Joined(const std::vector<T>& items, Label label) {
     std::string out;
@@ -29,10 +30,6 @@ PLATFORM_REGISTER(ControlsPanel, type) {
     type.Field("rows", &ControlsPanel::rows)
         .Field("message", &ControlsPanel::message)
         .Field("focus", &ControlsPanel::focus)
-        .Field("promptText", &ControlsPanel::promptText)
-        .Field("conflictText", &ControlsPanel::conflictText)
-        .Field("defaultsText", &ControlsPanel::defaultsText)
-        .Field("waitingText", &ControlsPanel::waitingText)
         .Operation("Rebind", &ControlsPanel::Rebind)
         .Operation("RestoreDefaults", &ControlsPanel::RestoreDefaults);
 }
@@ -65,7 +62,7 @@ void ControlsPanel::Rebind(std::string_view action) {
         return;
     }
     Wait(chosen);
-    Say(platform::Format(promptText, NameOf(*chosen)));
+    Say(std::string(PanelTextFor(PanelText::PressAKey)));
     Show();
 }
 
@@ -74,7 +71,7 @@ void ControlsPanel::RestoreDefaults() {
     platform::PlayerBindings& bindings = Context().Bindings();
     bindings.RestoreDefaults();
     bindings.Save();
-    Say(defaultsText);
+    Say("");
     Show();
 }
 
@@ -101,7 +98,7 @@ void ControlsPanel::Take(const platform::PressedControl& control) {
     Wait(nullptr);
     platform::PlayerBindings& bindings = Context().Bindings();
     if (const GameAction* other = ActionUsing(bindings.Current(), control, action)) {
-        Say(platform::Format(conflictText, ControlLabel(control), NameOf(*other)));
+        Say(ControlLabel(control) + " — " + AlreadyUsedBy(PanelTextFor(other->name)));
     } else {
         BindAction(bindings, action, control);
         bindings.Save();
@@ -125,23 +122,17 @@ void ControlsPanel::Show() {
         if (!action) {
             continue;
         }
+        if (row.label) {
+            row.label->SetText(std::string(PanelTextFor(action->name)));
+        }
         if (action == waiting) {
-            row.key->SetText(waitingText);
-            row.pad->SetText(waitingText);
+            row.key->SetText(kWaiting);
+            row.pad->SetText(kWaiting);
             continue;
         }
         row.key->SetText(Joined(KeyboardKeysOf(bindings, *action), KeyLabel));
         row.pad->SetText(Joined(PadButtonsOf(bindings, *action), PadButtonLabel));
     }
-}
-
-std::string ControlsPanel::NameOf(const GameAction& action) const {
-    for (const ControlsRow& row : rows) {
-        if (row.action == action.id && row.label) {
-            return row.label->GetText();
-        }
-    }
-    return std::string(action.id);
 }
 
 void ControlsPanel::Say(const std::string& text) {

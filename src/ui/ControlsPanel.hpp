@@ -5,7 +5,7 @@
 // is refused with a message naming that action. RestoreDefaults brings back the game's bindings.
 // Every change is saved to the player's bindings file at once. While it waits, the menu keys do
 // not move the panel's focus (so any key, Escape and Enter too, can be chosen); a click or tap
-// elsewhere stops the wait.
+// elsewhere stops the wait. Names and messages are the options' own texts in the current language.
 #include "platform/core/Component.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/input/InputState.hpp"
@@ -27,13 +27,8 @@ struct GameAction;
 class ControlsPanel : public platform::Component {
 public:
     std::vector<ControlsRow> rows;
-    platform::Ref<platform::Text> message;    // the prompt, a refusal, or "defaults restored"
+    platform::Ref<platform::Text> message;    // optional: the prompt, or a refusal
     platform::Ref<platform::MenuFocus> focus; // default: the nearest one up the hierarchy
-    // The panel's own texts, set per scene object: {0} is the action's name, {1} the other action's.
-    std::string promptText = "Press a key or a pad button for {0}";
-    std::string conflictText = "{0} is already used by {1}";
-    std::string defaultsText = "Default controls restored";
-    std::string waitingText = "...";
 
     void Rebind(std::string_view action);
     void RestoreDefaults();
@@ -50,7 +45,6 @@ private:
     void Show();
     void Wait(const GameAction* action);
     void Take(const platform::PressedControl& control);
-    std::string NameOf(const GameAction& action) const;
     void Say(const std::string& text);
 
     const GameAction* waiting = nullptr;

@@ -12,7 +12,7 @@ namespace ellor {
 
 struct ControlsRow {
     std::string action;                  // a game action's id (ui/GameControls.hpp): "Jump", "Pause"...
-    platform::Ref<platform::Text> label; // the action's name, as messages quote it
+    platform::Ref<platform::Text> label; // optional: shows the action's name in the current language
     platform::Ref<platform::Text> key;   // its keyboard keys
     platform::Ref<platform::Text> pad;   // its pad buttons
 };

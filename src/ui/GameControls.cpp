@@ -26,8 +26,14 @@ constexpr Key kSkillJ[] = {Key::J};
 constexpr Key kPause[] = {Key::Escape};
 
 constexpr GameAction kActions[] = {
-    {"RunLeft", kRunLeft}, {"RunRight", kRunRight}, {"Jump", kJump},     {"Down", kDown},
-    {"Attack", kAttack},   {"SkillL", kSkillL},     {"SkillJ", kSkillJ}, {"Pause", kPause},
+    {"RunLeft", PanelText::RunLeft, kRunLeft},
+    {"RunRight", PanelText::RunRight, kRunRight},
+    {"Jump", PanelText::Jump, kJump},
+    {"Down", PanelText::Down, kDown},
+    {"BasicAttack", PanelText::BasicAttack, kAttack},
+    {"SkillL", PanelText::SkillL, kSkillL},
+    {"SkillJ", PanelText::SkillJ, kSkillJ},
+    {"Pause", PanelText::Pause, kPause},
 };
 
 template <typename T> void AddOnce(std::vector<T>& list, T item) {

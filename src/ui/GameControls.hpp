@@ -4,6 +4,7 @@
 // reading its own keys (the hero reads Space, W and UpArrow for a jump); a rebinding changes which
 // keyboard key or pad button holds them (see the engine's PlayerBindings).
 #include "platform/input/InputState.hpp"
+#include "story/PanelTexts.hpp"
 
 #include <span>
 #include <string>
@@ -19,6 +20,7 @@ namespace ellor {
 
 struct GameAction {
     std::string_view id;                 // as the panel's rows name it: "RunLeft", "Jump", ...
+    PanelText name;                      // its name in the options' own texts
     std::span<const platform::Key> keys; // the keys the code reads for it; the first takes the pad button
 };
 

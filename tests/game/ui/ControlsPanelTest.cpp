@@ -11,6 +11,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/MenuFocus.hpp"
 #include "platform/ui/Text.hpp"
+#include "story/Language.hpp"
 #include "support/CaseName.hpp"
 #include "support/HeroKit.hpp"
 #include "support/TempFiles.hpp"
@@ -26,14 +27,11 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kActions[] = {"RunLeft", "RunRight", "Jump",   "Down",
-                                    "Attack",  "SkillL",   "SkillJ", "Pause"};
-constexpr const char* kNames[] = {"Run left", "Run right", "Jump",    "Down",
-                                  "Attack",   "Skill L",   "Skill J", "Pause"};
+constexpr const char* kActions[] = {"RunLeft",     "RunRight", "Jump",   "Down",
+                                    "BasicAttack", "SkillL",   "SkillJ", "Pause"};
 
-json Label(const std::string& name, const std::string& text = "") {
-    return {{"name", name},
-            {"components", {{{"type", "RectTransform"}}, {{"type", "Text"}, {"text", text}}}}};
+json Label(const std::string& name) {
+    return {{"name", name}, {"components", {{{"type", "RectTransform"}}, {{"type", "Text"}}}}};
 }
 
 // One row per action, a column of buttons calling Rebind with the row's action; a defaults button
@@ -58,7 +56,7 @@ json OptionsPanel(bool active = true) {
                                 {{{"target", {{"path", "/Canvas/Options"}, {"type", "ControlsPanel"}}},
                                   {"operation", "Rebind"},
                                   {"arg", kActions[i]}}}}}}},
-                            {"children", {Label("Label", kNames[i]), Label("Key"), Label("Pad")}}});
+                            {"children", {Label("Label"), Label("Key"), Label("Pad")}}});
     }
     children.push_back(
         {{"name", "Defaults"},
@@ -154,17 +152,18 @@ INSTANTIATE_TEST_SUITE_P(EveryAction, ControlsShown,
                          ::testing::Values(ShownCase{"RunLeft", "A / ←", "D-pad ←"},
                                            ShownCase{"RunRight", "D / →", "D-pad →"},
                                            ShownCase{"Jump", "Space / W / ↑", "A"},
-                                           ShownCase{"Down", "S", "D-pad ↓"}, ShownCase{"Attack", "K", "X"},
-                                           ShownCase{"SkillL", "L", "Y"}, ShownCase{"SkillJ", "J", "B"},
-                                           ShownCase{"Pause", "Esc", "Start"}),
+                                           ShownCase{"Down", "S", "D-pad ↓"},
+                                           ShownCase{"BasicAttack", "K", "X"}, ShownCase{"SkillL", "L", "Y"},
+                                           ShownCase{"SkillJ", "J", "B"}, ShownCase{"Pause", "Esc", "Start"}),
                          [](const auto& info) { return CaseName(info.param.action); });
 
 TEST(ControlsPanel, TheKeyboardChoosesARowAndTheNextKeyRebindsIt) {
     auto game = OptionsOnly();
+    EXPECT_EQ(Row(*game, "Jump", "Label"), "Jump");
     Tap(*game, Key::Enter); // the Jump row has the focus
     EXPECT_EQ(Panel(*game).Waiting(), ellor::FindGameAction("Jump"));
-    EXPECT_EQ(Keys(*game, "Jump"), "...");
-    EXPECT_EQ(Message(*game), "Press a key or a pad button for Jump");
+    EXPECT_EQ(Keys(*game, "Jump"), "…");
+    EXPECT_EQ(Message(*game), "Press a key…");
 
     Tap(*game, Key::X);
     EXPECT_EQ(Panel(*game).Waiting(), nullptr);
@@ -172,6 +171,19 @@ TEST(ControlsPanel, TheKeyboardChoosesARowAndTheNextKeyRebindsIt) {
     EXPECT_EQ(Pads(*game, "Jump"), "A") << "the pad's binding stays";
     EXPECT_EQ(Message(*game), "");
     EXPECT_TRUE(game->EngineLog().empty()) << ::testing::PrintToString(game->EngineLog());
+}
+
+TEST(ControlsPanel, NamesAndMessagesAreInTheCurrentLanguage) {
+    Harness game;
+    ellor::Language::ChangeLanguage(ellor::kRussian);
+    game.LoadSceneJson(SceneWith({Canvas()}));
+    game.Frame();
+    EXPECT_EQ(Row(game, "Jump", "Label"), "Прыжок");
+    EXPECT_EQ(Row(game, "BasicAttack", "Label"), "Обычная атака");
+    Choose(game, "Jump");
+    EXPECT_EQ(Message(game), "Нажмите клавишу…");
+    Tap(game, Key::K);
+    EXPECT_EQ(Message(game), "K — Уже занято: Обычная атака");
 }
 
 TEST(ControlsPanel, MenuKeysCanBeChosenWhileARowWaits) {
@@ -236,11 +248,11 @@ TEST_P(ControlsConflict, IsRefusedWithAVisibleMessageAndNothingChanges) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ControlsConflict,
     ::testing::Values(
-        ConflictCase{"JumpOnTheAttackKey", "Jump", Key::K, "K is already used by Attack"},
-        ConflictCase{"DownOnRunLeftsArrow", "Down", Key::LeftArrow, "← is already used by Run left"},
-        ConflictCase{"PauseOnJumpsW", "Pause", Key::W, "W is already used by Jump"},
-        ConflictCase{"AttackOnThePadsJump", "Attack", GamepadButton::A, "A is already used by Jump"},
-        ConflictCase{"JumpOnThePadsPause", "Jump", GamepadButton::Start, "Start is already used by Pause"}),
+        ConflictCase{"JumpOnTheAttackKey", "Jump", Key::K, "K — Already used by Basic attack"},
+        ConflictCase{"DownOnRunLeftsArrow", "Down", Key::LeftArrow, "← — Already used by Run left"},
+        ConflictCase{"PauseOnJumpsW", "Pause", Key::W, "W — Already used by Jump"},
+        ConflictCase{"AttackOnThePadsJump", "BasicAttack", GamepadButton::A, "A — Already used by Jump"},
+        ConflictCase{"JumpOnThePadsPause", "Jump", GamepadButton::Start, "Start — Already used by Pause"}),
     NameOfCase{});
 
 TEST(ControlsPanel, AKeyFreedByARebindingCanBeGivenToAnotherAction) {
@@ -269,15 +281,15 @@ TEST(ControlsPanel, DefaultsRestoreEveryActionAndAreSaved) {
     auto game = OptionsWithBindingsFile(dir / "input.json");
     Choose(*game, "Jump");
     Tap(*game, Key::X);
-    Choose(*game, "Attack");
+    Choose(*game, "BasicAttack");
     TapPad(*game, GamepadButton::RightShoulder);
     ASSERT_EQ(Keys(*game, "Jump"), "X");
 
     ASSERT_TRUE(game->Find<Button>("/Canvas/Options/Defaults").Click());
     game->Frame();
     EXPECT_EQ(Keys(*game, "Jump"), "Space / W / ↑");
-    EXPECT_EQ(Pads(*game, "Attack"), "X");
-    EXPECT_EQ(Message(*game), "Default controls restored");
+    EXPECT_EQ(Pads(*game, "BasicAttack"), "X");
+    EXPECT_EQ(Message(*game), "");
     const json saved = json::parse(ReadText(dir / "input.json"));
     EXPECT_TRUE(saved["virtualKeys"].empty()) << saved.dump();
 }
@@ -297,7 +309,7 @@ TEST(ControlsPanel, TheBindingsFileIsWrittenAndReadAtTheNextStart) {
     auto next = OptionsWithBindingsFile(dir / "input.json");
     EXPECT_EQ(Keys(*next, "Jump"), "X");
     EXPECT_EQ(Pads(*next, "SkillL"), "LB");
-    EXPECT_EQ(Keys(*next, "Attack"), "K");
+    EXPECT_EQ(Keys(*next, "BasicAttack"), "K");
 }
 
 TEST(ControlsPanel, TheStoresResetLeavesTheBindingsFileAlone) {
@@ -364,7 +376,7 @@ TEST(ControlsPanel, AReboundJumpMakesTheHeroJumpOnTheNewKeyOnly) {
 TEST(ControlsPanel, TheKeysChosenArePressedThroughTheGamesOwnReads) {
     auto game = HeroAndOptions();
     const std::pair<const char*, Key> choices[] = {
-        {"RunLeft", Key::Z}, {"Attack", Key::U}, {"Down", Key::G}, {"Pause", Key::P}};
+        {"RunLeft", Key::Z}, {"BasicAttack", Key::U}, {"Down", Key::G}, {"Pause", Key::P}};
     for (const auto& [row, key] : choices) {
         Choose(*game, row);
         Tap(*game, key);
