@@ -8,6 +8,7 @@
 #include "LevelStart.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/storage/PrefStore.hpp"
+#include "platform/ui/Text.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -45,6 +46,7 @@ struct Play {
     std::function<bool(LevelPilot&)> route;
     const char* storedBefore; // "Levels" as the player left it, or nullptr for a first run
     int next;                 // the scene that follows
+    const char* nextPlace;    // what its loading screen names it
     int storedNumber;         // "CurrentLevelNumber" afterwards
 };
 
@@ -57,6 +59,7 @@ void PlayThrough(const Play& play) {
     StartAsCommandLine(game, play.level);
     LevelPilot pilot(game);
     ASSERT_TRUE(play.route(pilot)) << pilot.Failure();
+    EXPECT_EQ(game.Find<Text>("/LoadingScreen/LocationName").text, play.nextPlace);
     TapThroughLoadingScreen(game, pilot, SceneAt(game, play.next).name);
     game.Frames(5);
     EXPECT_EQ(game.prefs->GetString("Levels", ""), kTwoLevelsOpen);
@@ -68,11 +71,20 @@ void PlayThrough(const Play& play) {
 
 // A first run: level 1 opens level 2 and leads into it.
 TEST(Playthrough, Level01FromStartToFinishLeadsIntoLevel02) {
-    PlayThrough({.level = 1, .route = PlayLevel01, .storedBefore = nullptr, .next = 2, .storedNumber = 2});
+    PlayThrough({.level = 1,
+                 .route = PlayLevel01,
+                 .storedBefore = nullptr,
+                 .next = 2,
+                 .nextPlace = "Crystal Cave",
+                 .storedNumber = 2});
 }
 
 // Played on from level 1: the last level opens nothing more and wraps to scene 0.
 TEST(Playthrough, Level02FromStartToFinishWrapsToSceneZero) {
-    PlayThrough(
-        {.level = 2, .route = PlayLevel02, .storedBefore = kTwoLevelsOpen, .next = 0, .storedNumber = 0});
+    PlayThrough({.level = 2,
+                 .route = PlayLevel02,
+                 .storedBefore = kTwoLevelsOpen,
+                 .next = 0,
+                 .nextPlace = "Main Menu",
+                 .storedNumber = 0});
 }
