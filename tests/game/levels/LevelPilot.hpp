@@ -4,8 +4,9 @@
 // runs out fails the current step with what the hero was doing, so a broken level names its spot.
 //
 //   LevelPilot pilot(game);
-//   pilot.RunTo(17.5);                          // hold right until x >= 17.5
-//   pilot.JumpOnto(22.5, 9);                    // jump, keep running, land at or past x on y = 9
+//   pilot.RunTo(17.5);                   // hold right until x >= 17.5
+//   pilot.JumpOnto(21, 22.5, 9);          // from x = 21 jump, land on y = 9 at or past x = 22.5
+//   pilot.JumpOnto(37.6, 39.6, 13, true); // the same with an air jump near the top
 #include "support/Harness.hpp"
 
 #include <functional>
