@@ -16,7 +16,7 @@ struct PanelTextRow {
 };
 
 // In the order of PanelText.
-constexpr std::array<PanelTextRow, 18> kRows{{
+constexpr std::array<PanelTextRow, 19> kRows{{
     {PanelText::Controls, "Controls", "Управление"},
     {PanelText::RunLeft, "Run left", "Бег влево"},
     {PanelText::RunRight, "Run right", "Бег вправо"},
@@ -26,6 +26,7 @@ constexpr std::array<PanelTextRow, 18> kRows{{
     {PanelText::SkillL, "Skill L", "Навык L"},
     {PanelText::SkillJ, "Skill J", "Навык J"},
     {PanelText::Pause, "Pause", "Пауза"},
+    {PanelText::Interact, "Interact", "Деиствие"},
     {PanelText::Keyboard, "Keyboard", "Клавиатура"},
     {PanelText::Gamepad, "Gamepad", "Геимпад"},
     {PanelText::PressAKey, "Press a key…", "Нажмите клавишу…"},

@@ -17,6 +17,7 @@ enum class PanelText {
     SkillL,
     SkillJ,
     Pause,
+    Interact,
     Keyboard,
     Gamepad,
     PressAKey,

@@ -15,7 +15,7 @@ using platform::Key;
 
 // What the game's code reads: Horizontal reads A/LeftArrow and D/RightArrow, the hero reads Space, W
 // and UpArrow for a jump and S to drop, the staffs' Fire1/Fire2/Fire3 read K/L/J (the ability slots'
-// keys too), the pause reads Escape.
+// keys too), the places the hero stands at read E for Interact, the pause reads Escape.
 constexpr Key kRunLeft[] = {Key::A, Key::LeftArrow};
 constexpr Key kRunRight[] = {Key::D, Key::RightArrow};
 constexpr Key kJump[] = {Key::Space, Key::W, Key::UpArrow};
@@ -23,6 +23,7 @@ constexpr Key kDown[] = {Key::S};
 constexpr Key kAttack[] = {Key::K};
 constexpr Key kSkillL[] = {Key::L};
 constexpr Key kSkillJ[] = {Key::J};
+constexpr Key kInteract[] = {kInteractKey};
 constexpr Key kPause[] = {Key::Escape};
 
 constexpr GameAction kActions[] = {
@@ -33,6 +34,7 @@ constexpr GameAction kActions[] = {
     {"BasicAttack", PanelText::BasicAttack, kAttack},
     {"SkillL", PanelText::SkillL, kSkillL},
     {"SkillJ", PanelText::SkillJ, kSkillJ},
+    {"Interact", PanelText::Interact, kInteract},
     {"Pause", PanelText::Pause, kPause},
 };
 

@@ -18,13 +18,18 @@ class PlayerBindings;
 
 namespace ellor {
 
+// The key the game reads for Interact: what an on-screen button of the place the hero stands at
+// (a house entrance) does, for keyboard and pad players.
+inline constexpr platform::Key kInteractKey = platform::Key::E;
+
 struct GameAction {
     std::string_view id;                 // as the panel's rows name it: "RunLeft", "Jump", ...
     PanelText name;                      // its name in the options' own texts
     std::span<const platform::Key> keys; // the keys the code reads for it; the first takes the pad button
 };
 
-// Run left, run right, jump, down, basic attack (Fire1), skill L (Fire2), skill J (Fire3), pause.
+// Run left, run right, jump, down, basic attack (Fire1), skill L (Fire2), skill J (Fire3), interact,
+// pause.
 std::span<const GameAction> GameActions();
 const GameAction* FindGameAction(std::string_view id);
 

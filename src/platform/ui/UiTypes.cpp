@@ -6,6 +6,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/EventListCodec.hpp"
+#include "platform/ui/EventRelay.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/MenuFocus.hpp"
 #include "platform/ui/PointerEvents.hpp"
@@ -181,6 +182,12 @@ void RegisterAll() {
             .Operation("Hide", &Activation::Hide)
             .Operation("Toggle", &Activation::Toggle)
             .Operation("SetActive", &Activation::SetActive);
+    });
+    RegisterRecord<RelayCalls>("RelayCalls", [](RecordBuilder<RelayCalls>& r) {
+        r.Field("name", &RelayCalls::name).Field("calls", &RelayCalls::calls);
+    });
+    RegisterType<EventRelay>("EventRelay", [](TypeBuilder<EventRelay>& t) {
+        t.Field("relays", &EventRelay::relays).Operation("Relay", &EventRelay::Relay);
     });
 }
 

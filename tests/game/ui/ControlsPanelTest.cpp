@@ -27,8 +27,8 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kActions[] = {"RunLeft",     "RunRight", "Jump",   "Down",
-                                    "BasicAttack", "SkillL",   "SkillJ", "Pause"};
+constexpr const char* kActions[] = {"RunLeft", "RunRight", "Jump",     "Down", "BasicAttack",
+                                    "SkillL",  "SkillJ",   "Interact", "Pause"};
 
 json Label(const std::string& name) {
     return {{"name", name}, {"components", {{{"type", "RectTransform"}}, {{"type", "Text"}}}}};
@@ -154,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(EveryAction, ControlsShown,
                                            ShownCase{"Jump", "Space / W / ↑", "A"},
                                            ShownCase{"Down", "S", "D-pad ↓"},
                                            ShownCase{"BasicAttack", "K", "X"}, ShownCase{"SkillL", "L", "Y"},
-                                           ShownCase{"SkillJ", "J", "B"}, ShownCase{"Pause", "Esc", "Start"}),
+                                           ShownCase{"SkillJ", "J", "B"}, ShownCase{"Interact", "E", "RB"},
+                                           ShownCase{"Pause", "Esc", "Start"}),
                          [](const auto& info) { return CaseName(info.param.action); });
 
 TEST(ControlsPanel, TheKeyboardChoosesARowAndTheNextKeyRebindsIt) {
@@ -211,8 +212,8 @@ TEST(ControlsPanel, MenuKeysCanBeChosenWhileARowWaits) {
 TEST(ControlsPanel, APadButtonRebindsTheRowsPadButton) {
     auto game = OptionsOnly();
     TapPad(*game, GamepadButton::A); // Submit on the Jump row
-    TapPad(*game, GamepadButton::RightShoulder);
-    EXPECT_EQ(Pads(*game, "Jump"), "RB");
+    TapPad(*game, GamepadButton::LeftShoulder);
+    EXPECT_EQ(Pads(*game, "Jump"), "LB");
     EXPECT_EQ(Keys(*game, "Jump"), "Space / W / ↑");
 }
 
@@ -252,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConflictCase{"DownOnRunLeftsArrow", "Down", Key::LeftArrow, "← — Already used by Run left"},
         ConflictCase{"PauseOnJumpsW", "Pause", Key::W, "W — Already used by Jump"},
         ConflictCase{"AttackOnThePadsJump", "BasicAttack", GamepadButton::A, "A — Already used by Jump"},
-        ConflictCase{"JumpOnThePadsPause", "Jump", GamepadButton::Start, "Start — Already used by Pause"}),
+        ConflictCase{"JumpOnThePadsPause", "Jump", GamepadButton::Start, "Start — Already used by Pause"},
+        ConflictCase{"InteractOnThePadsSkillL", "Interact", GamepadButton::Y, "Y — Already used by Skill L"}),
     NameOfCase{});
 
 TEST(ControlsPanel, AKeyFreedByARebindingCanBeGivenToAnotherAction) {
@@ -282,8 +284,9 @@ TEST(ControlsPanel, DefaultsRestoreEveryActionAndAreSaved) {
     Choose(*game, "Jump");
     Tap(*game, Key::X);
     Choose(*game, "BasicAttack");
-    TapPad(*game, GamepadButton::RightShoulder);
+    TapPad(*game, GamepadButton::LeftShoulder);
     ASSERT_EQ(Keys(*game, "Jump"), "X");
+    ASSERT_EQ(Pads(*game, "BasicAttack"), "LB");
 
     ASSERT_TRUE(game->Find<Button>("/Canvas/Options/Defaults").Click());
     game->Frame();
@@ -375,20 +378,24 @@ TEST(ControlsPanel, AReboundJumpMakesTheHeroJumpOnTheNewKeyOnly) {
 
 TEST(ControlsPanel, TheKeysChosenArePressedThroughTheGamesOwnReads) {
     auto game = HeroAndOptions();
-    const std::pair<const char*, Key> choices[] = {
-        {"RunLeft", Key::Z}, {"BasicAttack", Key::U}, {"Down", Key::G}, {"Pause", Key::P}};
+    const std::pair<const char*, Key> choices[] = {{"RunLeft", Key::Z},
+                                                   {"BasicAttack", Key::U},
+                                                   {"Down", Key::G},
+                                                   {"Interact", Key::Q},
+                                                   {"Pause", Key::P}};
     for (const auto& [row, key] : choices) {
         Choose(*game, row);
         Tap(*game, key);
     }
     CloseOptions(*game);
     InputState& input = game->Context().Input();
-    game->input.Press({Key::Z, Key::U, Key::G, Key::P});
+    game->input.Press({Key::Z, Key::U, Key::G, Key::Q, Key::P});
     game->Frame();
     EXPECT_EQ(input.GetAxisRaw("Horizontal"), -1.0f);
     EXPECT_TRUE(input.GetButtonDown("Fire1"));
     EXPECT_TRUE(input.GetKey(Key::K)) << "the ability slot of the basic attack follows";
     EXPECT_TRUE(input.GetKeyDown(Key::S));
+    EXPECT_TRUE(input.GetKeyDown(ellor::kInteractKey));
     EXPECT_TRUE(input.GetKeyDown(Key::Escape));
     game->input.Press({Key::A, Key::K});
     game->Frame();
