@@ -1,0 +1,187 @@
+#include "InteractableChecks.hpp"
+
+#include "platform/animator/Animator.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/render/VirtualCamera.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/EventRelay.hpp"
+#include "platform/ui/PointerEvents.hpp"
+#include "world/DontCloseDoor.hpp"
+#include "world/Door.hpp"
+#include "world/EnterDoor.hpp"
+#include "world/EnterHouse.hpp"
+
+#include <algorithm>
+
+namespace ellor::testing {
+
+namespace {
+
+using platform::Component;
+using platform::Ref;
+using platform::SceneObject;
+
+// Every scene-bound call a player's press or a clip's relay can make.
+std::vector<const platform::EventCall*> SceneCalls(platform::Scene& scene) {
+    std::vector<const platform::EventCall*> out;
+    const auto add = [&](const platform::EventList& list) {
+        for (const platform::EventCall& call : list.Calls()) {
+            out.push_back(&call);
+        }
+    };
+    for (const auto& button : scene.FindAll<platform::Button>(true)) {
+        add(button->onClick);
+    }
+    for (const auto& pointer : scene.FindAll<platform::PointerEvents>(true)) {
+        add(pointer->onPointerDown);
+        add(pointer->onPointerUp);
+    }
+    for (const auto& relay : scene.FindAll<platform::EventRelay>(true)) {
+        for (const platform::RelayCalls& named : relay->relays) {
+            add(named.calls);
+        }
+    }
+    return out;
+}
+
+bool Calls(const std::vector<const platform::EventCall*>& calls, const Component& target,
+           std::string_view operation) {
+    return std::any_of(calls.begin(), calls.end(), [&](const platform::EventCall* call) {
+        return call->target.Get() == &target && call->operation == operation;
+    });
+}
+
+bool HasOpenParameter(const Component& door) {
+    const auto animator = door.GetComponent<platform::Animator>();
+    return animator && animator->HasParameter("open");
+}
+
+// The object, or one of its ancestors, is `holder`.
+bool Holds(const SceneObject& holder, const SceneObject& object) {
+    return &object == &holder || object.IsDescendantOf(holder);
+}
+
+// Active once `shown` is: every object from `object` up to the root is active, or is `shown`.
+bool ActiveOnceShown(const SceneObject& object, const SceneObject& shown) {
+    for (const SceneObject* o = &object; o; o = o->Parent()) {
+        if (o != &shown && !o->ActiveSelf()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HasVirtualCamera(const std::vector<Ref<SceneObject>>& set) {
+    return std::any_of(set.begin(), set.end(), [](const Ref<SceneObject>& object) {
+        return object && object->GetComponentInChildren<platform::VirtualCamera>(true);
+    });
+}
+
+template <typename Door>
+void CheckDoorsOpened(platform::Scene& scene, const std::vector<const platform::EventCall*>& calls,
+                      const char* kind, std::vector<std::string>& faults) {
+    for (const auto& door : scene.FindAll<Door>(true)) {
+        const std::string path = door->Object().Path();
+        if (!HasOpenParameter(*door)) {
+            faults.push_back(path + ": the " + kind + " has no animator with the bool \"open\"");
+        }
+        if (!Calls(calls, *door, "Open")) {
+            faults.push_back(path + ": nothing opens the " + kind);
+        }
+    }
+}
+
+void CheckZone(const EnterDoor& zone, std::vector<std::string>& faults) {
+    const std::string path = zone.Object().Path();
+    const auto say = [&](const std::string& what) { faults.push_back(path + ": " + what); };
+    const Ref<platform::Animator>& chosen = zone.isExit ? zone._exitButton : zone._enterButton;
+    if (!zone._panel || !chosen) {
+        say(!zone._panel ? "no button panel (_panel)" : zone.isExit ? "no exit button" : "no enter button");
+        return;
+    }
+    const SceneObject& button = chosen->Object();
+    if (!ActiveOnceShown(button, *zone._panel)) {
+        say("its button " + button.Path() + " stays hidden when the panel is shown");
+    }
+    for (const auto* hidden : {&zone._panel1, &zone._panel2, &zone._panel3}) {
+        if (*hidden && (Holds(**hidden, button) || Holds(**hidden, *zone._panel))) {
+            say("hides " + (*hidden)->Path() + ", which holds its own button");
+        }
+    }
+    const auto house = button.GetComponent<EnterHouse>();
+    if (!house || house->isExit != zone.isExit) {
+        say("its button " + button.Path() + (zone.isExit ? " does not lead out" : " does not lead in"));
+        return;
+    }
+    std::vector<const platform::EventCall*> pressed;
+    if (const auto click = button.GetComponent<platform::Button>()) {
+        for (const platform::EventCall& call : click->onClick.Calls()) {
+            pressed.push_back(&call);
+        }
+    }
+    if (!Calls(pressed, *house, "Enter")) {
+        say("a press of its button " + button.Path() + " does not call EnterHouse.Enter");
+    }
+}
+
+void CheckButton(const EnterHouse& house, std::vector<std::string>& faults) {
+    const std::string path = house.Object().Path();
+    const auto say = [&](const std::string& what) { faults.push_back(path + ": " + what); };
+    if (!house.fade) {
+        say("no fade");
+    }
+    if (!house.player || house.player->name != "Ellor") {
+        say("its player is not the hero \"Ellor\"");
+    }
+    if (!(house.isExit ? house.destinationExit : house.destinationEnter)) {
+        say(house.isExit ? "no destinationExit" : "no destinationEnter");
+    }
+    const auto& comingLive = house.isExit ? house._mainCamera : house._mainCamera1;
+    if (!HasVirtualCamera(comingLive)) {
+        say(std::string("no virtual camera in ") + (house.isExit ? "_mainCamera" : "_mainCamera1"));
+    }
+    for (const auto& outside : house._mainCamera) {
+        for (const auto& inside : house._mainCamera1) {
+            if (outside && outside == inside) {
+                say(outside->Path() + " is in both camera sets");
+            }
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::string> DoorFaults(platform::Scene& scene) {
+    std::vector<std::string> faults;
+    const auto calls = SceneCalls(scene);
+    CheckDoorsOpened<Door>(scene, calls, "Door", faults);
+    CheckDoorsOpened<DontCloseDoor>(scene, calls, "DontCloseDoor", faults);
+    return faults;
+}
+
+std::vector<std::string> HouseEntranceFaults(platform::Scene& scene) {
+    std::vector<std::string> faults;
+    const auto zones = scene.FindAll<EnterDoor>(true);
+    for (const auto& zone : zones) {
+        CheckZone(*zone, faults);
+    }
+    for (const auto& house : scene.FindAll<EnterHouse>(true)) {
+        CheckButton(*house, faults);
+        if (house->isExit || !house->destinationEnter) {
+            continue;
+        }
+        const platform::Vec3 arrival = house->destinationEnter->transform.Position();
+        const bool atAnExit = std::any_of(zones.begin(), zones.end(), [&](const Ref<EnterDoor>& zone) {
+            const auto box = zone->GetComponent<platform::Collider>();
+            return zone->isExit && box && box->isTrigger && box->Bounds().Contains(platform::Vec2(arrival));
+        });
+        if (!atAnExit) {
+            faults.push_back(house->Object().Path() + ": the hero arrives inside at " +
+                             house->destinationEnter->Path() + ", in no exit zone");
+        }
+    }
+    return faults;
+}
+
+} // namespace ellor::testing
