@@ -22,7 +22,8 @@ template <> struct EnumNames<ellor::PanelText> {
                                                           {T::Display, "Display"},
                                                           {T::Fullscreen, "Fullscreen"},
                                                           {T::WindowSize, "WindowSize"},
-                                                          {T::MasterVolume, "MasterVolume"}};
+                                                          {T::MasterVolume, "MasterVolume"},
+                                                          {T::Credits, "Credits"}};
 };
 } // namespace platform
 

@@ -36,6 +36,11 @@ constexpr std::array<PanelTextRow, 19> kRows{{
     {PanelText::Fullscreen, "Fullscreen", "Полныи экран"},
     {PanelText::WindowSize, "Window size", "Размер окна"},
     {PanelText::MasterVolume, "Master volume", "Общая громкость"},
+    {PanelText::Credits,
+     "Ellor was made by its own small team: the code, the pictures, the music, the sounds and the "
+     "words, every one of them made for this game with its own tools.\n\nThank you for playing!",
+     "Ellor создан своеи маленькои командои: код, рисунки, музыка, звуки и слова — все сделано "
+     "для этои игры ее собственными инструментами.\n\nСпасибо за игру!"},
 }};
 
 constexpr bool InEnumOrder() {

@@ -1,7 +1,7 @@
 #pragma once
 // Our own texts beside the fixed table: the controls panel (action names, the rebinding prompt and
-// its refusal, defaults), the display options and the master volume, in English and Russian (with
-// и in place of й, like the fixed table). Read in the current language.
+// its refusal, defaults), the display options, the master volume and the credits, in English and Russian
+// (with и in place of й, like the fixed table). Read in the current language.
 #include <string>
 #include <string_view>
 
@@ -27,6 +27,7 @@ enum class PanelText {
     Fullscreen,
     WindowSize,
     MasterVolume,
+    Credits, // the credits panel's text
 };
 
 // The text in language 0 (English) or 1 (Russian); English for any other number.

@@ -17,7 +17,8 @@ constexpr float kSliderScale = 100;
 PLATFORM_REGISTER(SoundUpdater, type) {
     type.Field("channel", &SoundUpdater::channel)
         .Field("soundLevelsText", &SoundUpdater::soundLevelsText)
-        .Operation("UpdateSoundLevels", &SoundUpdater::UpdateSoundLevels);
+        .Operation("UpdateSoundLevels", &SoundUpdater::UpdateSoundLevels)
+        .Operation("ShowChannelVolume", &SoundUpdater::ShowChannelVolume);
 }
 
 int SoundUpdater::VolumeOf(float sliderValue) {
@@ -29,6 +30,10 @@ void SoundUpdater::OnCreated() {
 }
 
 void SoundUpdater::OnEnabled() {
+    ShowChannelVolume();
+}
+
+void SoundUpdater::ShowChannelVolume() {
     const int volume = AudioManager::Instance().Volume(channel);
     slider->SetValueWithoutNotify(static_cast<float>(volume) / kSliderScale);
     ShowVolume(volume);

@@ -20,6 +20,9 @@ public:
 
     // Bound to the slider's value-changed event.
     void UpdateSoundLevels();
+    // Takes the channel's current volume without firing the change event (as when shown); bound
+    // after a mute toggle of the same channel, so the slider shows what the toggle set.
+    void ShowChannelVolume();
 
     // The volume a slider value stands for: value x 100, truncated to a whole number. Float error
     // below a thousandth of a point does not count, so 0.53 (held as 0.52999997) is 53.

@@ -1,0 +1,108 @@
+// Every screen of the main menu drawn in English and in Russian: each label's text fits its box and
+// stays on the screen, and the engine logs nothing (no missing art, no unset label). With
+// ELLOR_SCREENSHOTS=DIR each screen is kept as DIR/menu_<screen>_<language>.png.
+#include "ScreenKit.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/ui/Activation.hpp"
+#include "platform/ui/Button.hpp"
+#include "progress/LocationCanvas.hpp"
+#include "progress/ShopCanvas.hpp"
+#include "support/CaseName.hpp"
+#include "ui/MainMenu.hpp"
+#include "ui/OptionCanvasMenu.hpp"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace platform;
+using namespace platform::testing;
+
+namespace {
+
+struct Screen {
+    const char* name;
+    std::function<void(Harness&)> open; // from the button group
+};
+
+const Screen kScreens[] = {
+    {"main", [](Harness&) {}},
+    {"locations", [](Harness& game) { game.Find<ellor::MainMenu>("/MenuCanvas").StartHandler(); }},
+    {"levels",
+     [](Harness& game) {
+         game.Find<ellor::MainMenu>("/MenuCanvas").StartHandler();
+         game.Find<ellor::LocationCanvas>("/MenuCanvas/LocationSelectionPanel").CrystalCaveHandler();
+     }},
+    {"labyrinth_levels",
+     [](Harness& game) {
+         game.Find<ellor::MainMenu>("/MenuCanvas").StartHandler();
+         game.Find<ellor::LocationCanvas>("/MenuCanvas/LocationSelectionPanel").LabyrinthHandler();
+     }},
+    {"shop", [](Harness& game) { game.Find<ellor::MainMenu>("/MenuCanvas").ShopHandler(); }},
+    {"options", [](Harness& game) { game.Find<ellor::MainMenu>("/MenuCanvas").OptionsHandler(); }},
+    {"language",
+     [](Harness& game) {
+         game.Find<ellor::MainMenu>("/MenuCanvas").OptionsHandler();
+         game.Find<Activation>("/MenuCanvas/OptionsPanel/LanguagePanel").Show();
+     }},
+    {"reset",
+     [](Harness& game) {
+         game.Find<ellor::MainMenu>("/MenuCanvas").OptionsHandler();
+         game.Find<ellor::OptionCanvasMenu>("/MenuCanvas/OptionsPanel").ResetGameHandler();
+     }},
+    {"credits",
+     [](Harness& game) {
+         game.Find<ellor::MainMenu>("/MenuCanvas").OptionsHandler();
+         game.Find<ellor::OptionCanvasMenu>("/MenuCanvas/OptionsPanel").CreditHandler();
+     }},
+    {"loading",
+     [](Harness& game) {
+         game.Find<ellor::MainMenu>("/MenuCanvas").StartHandler();
+         game.Find<ellor::LocationCanvas>("/MenuCanvas/LocationSelectionPanel").CrystalCaveHandler();
+         game.Object("/MenuCanvas/LocationSelectionPanel/CrystalLevels/Levels/LevelButton1")
+             .GetComponent<Button>()
+             ->Click();
+     }},
+};
+
+struct Case {
+    int language;
+    const Screen* screen;
+};
+
+std::vector<Case> AllCases() {
+    std::vector<Case> out;
+    for (int language : {0, 1}) {
+        for (const Screen& screen : kScreens) {
+            out.push_back({language, &screen});
+        }
+    }
+    return out;
+}
+
+std::string NameOf(const Case& c) {
+    return std::string(c.screen->name) + (c.language == 0 ? "_en" : "_ru");
+}
+
+class MenuScreen : public ::testing::TestWithParam<Case> {};
+
+} // namespace
+
+TEST_P(MenuScreen, TextsFitAndNothingIsLogged) {
+    const Case& c = GetParam();
+    DrawnGame drawn(c.language);
+    Harness& game = drawn.game();
+    game.LoadSceneFile("scenes/mainmenu.json");
+    drawn.Draw();
+    c.screen->open(game);
+    drawn.Draw(40); // past the buttons' fades and a loading bar's first stretch
+    for (const std::string& problem : drawn.TextProblems()) {
+        ADD_FAILURE() << problem;
+    }
+    for (const std::string& line : game.EngineLog()) {
+        ADD_FAILURE() << "engine log: " << line;
+    }
+    drawn.KeepIfAsked("menu_" + NameOf(c));
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, MenuScreen, ::testing::ValuesIn(AllCases()),
+                         [](const auto& info) { return CaseName(NameOf(info.param)); });

@@ -1,0 +1,38 @@
+#pragma once
+// The game's screens drawn as a player sees them: the real scene on an off-screen 1920 x 1080
+// software renderer with the game's font, so text is measured as it is drawn. A screen can be
+// checked for text that does not fit its box or leaves the screen, and kept as a PNG
+// (ELLOR_SCREENSHOTS=DIR writes DIR/<name>.png).
+#include "platform/backend/sdl/SdlLibraries.hpp"
+#include "platform/backend/sdl/SdlRenderDevice.hpp"
+#include "support/Harness.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::testing {
+
+class DrawnGame {
+public:
+    // The game's project files and build list; `language` 0 or 1 stored as the player's choice.
+    explicit DrawnGame(int language);
+    ~DrawnGame();
+
+    Harness& game() { return *harness; }
+    // Runs `frames` frames, the last one drawn.
+    void Draw(int frames = 2);
+
+    // Every active label on a screen canvas whose text is wider or taller than its box, or whose
+    // box is not wholly on the screen, described with its path; empty when all fit.
+    std::vector<std::string> TextProblems() const;
+    // With ELLOR_SCREENSHOTS set, writes the last drawn frame as <name>.png there.
+    void KeepIfAsked(const std::string& name) const;
+
+private:
+    SdlLibraries libraries{0};
+    std::unique_ptr<Harness> harness;
+    std::unique_ptr<SdlRenderDevice> device;
+};
+
+} // namespace platform::testing
