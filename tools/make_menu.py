@@ -22,7 +22,7 @@ our own texts (master volume, credits) by PanelTextLabel. Russian overlays are p
 lettering shown over closed buttons and over the level panels' English ribbon.
 """
 
-from ui_parts import (BODY, BUTTON_DANGER, BUTTON_PRIMARY, COIN_GOLD, GOLD_EDGE, LEAF_GOLD, SHADE, SMALL, TEXT,
+from ui_parts import (BODY, volume_row, BUTTON_DANGER, BUTTON_PRIMARY, COIN_GOLD, GOLD_EDGE, LEAF_GOLD, SHADE, SMALL, TEXT,
                       TEXT_DIM, TITLE, WOOD, WOOD_SOLID, button, call, fill, focus, hide, icon_button, image, label,
                       node, rect, rounded, screen_canvas, show, slider, stretch, text, write)
 
@@ -135,21 +135,85 @@ def all_buttons() -> dict:
 
 
 # --- options ---------------------------------------------------------------------------------------
-def volume_row(row: str, channel: str, field: str | None, icon: str, y: float) -> dict:
-    path = f"{OPTIONS}/{row}"
-    name_label = node("Name", rect((120, 0), (300, 80), (0, 0.5), (0, 0.5)),
-                      text("Music" if field else "Master volume", BODY, TEXT, "MiddleLeft"),
-                      {"type": "PanelTextLabel", "text": "MasterVolume"} if field is None else None)
-    toggle = icon_button("Mute", (48, 0), (88, 88),
-                         [CLICK, call(f"{path}/Mute", "MobileSoundUpdater", "UpdateSoundLevels"),
-                          call(f"{path}/Slider", "SoundUpdater", "ShowChannelVolume")],
-                         f"art/menu/{icon}.svg", anchor=(0, 0.5), inset=12,
-                         components=[{"type": "MobileSoundUpdater", "channel": channel}])
-    bar = slider("Slider", (440, 0), (500, 48), [call(f"{path}/Slider", "SoundUpdater", "UpdateSoundLevels")],
-                 anchor=(0, 0.5), pivot=(0, 0.5), components=[{"type": "SoundUpdater", "channel": channel,
-                                                              "soundLevelsText": f"{path}/Value"}])
-    value = node("Value", rect((-8, 0), (190, 80), (1, 0.5), (1, 0.5)), text("100 / 100", BODY, TEXT_DIM, "MiddleRight"))
-    return node(row, rect((0, y), (1160, 96)), children=[toggle, name_label, bar, value])
+def volume_name(field: str | None) -> dict:
+    """A volume row's name: a row of the language table (set by MainMenuText), or our own text."""
+    place = rect((120, 0), (300, 80), (0, 0.5), (0, 0.5))
+    if field is None:
+        return own_text("Name", place, "Master volume", BODY, TEXT, "MiddleLeft")
+    return node("Name", place, text(field, BODY, TEXT, "MiddleLeft"))
+
+
+ACTIONS = ["RunLeft", "RunRight", "Jump", "Down", "BasicAttack", "SkillL", "SkillJ", "Pause"]
+
+
+def own_text(name: str, rect_, content: str, size=BODY, colour=TEXT, align="MiddleCenter", bold=False) -> dict:
+    """A label showing one of our own panel texts (PanelTexts), `content` being its English."""
+    return node(name, rect_, text(content, size, colour, align, bold), {"type": "PanelTextLabel", "text": name_of(content)})
+
+
+def name_of(english: str) -> str:
+    return {"Master volume": "MasterVolume", "Window size": "WindowSize"}.get(english, english)
+
+
+def controls_panel() -> dict:
+    """Every game action with its keys and pad buttons; a row's button rebinds it."""
+    path = f"{OPTIONS}/ControlsPanel"
+    rows, fields = [], []
+    for i, action in enumerate(ACTIONS):
+        row = f"Row{action}"
+        fields.append({"action": action, "label": f"{path}/Box/{row}/Label", "key": f"{path}/Box/{row}/Key",
+                       "pad": f"{path}/Box/{row}/Pad"})
+        rows.append(node(row, rect((0, 270 - i * 78), (1260, 70)), rounded("#3A2A1EFF", 14, 2),
+                         {"type": "Button", "onClick": [CLICK, call(path, "ControlsPanel", "Rebind", action)]}, children=[
+            node("Label", rect((24, 0), (470, 64), (0, 0.5), (0, 0.5)), text(action, 30, TEXT, "MiddleLeft")),
+            node("Key", rect((-130, 0), (440, 64)), text("", 30, LEAF_GOLD, "MiddleCenter")),
+            node("Pad", rect((-24, 0), (300, 64), (1, 0.5), (1, 0.5)), text("", 30, LEAF_GOLD, "MiddleRight")),
+        ]))
+    return node("ControlsPanel", stretch(), fill(SHADE, raycast=True), {"type": "Activation"},
+                focus(f"{path}/Box/RowJump", [hide(path)]),
+                {"type": "ControlsPanel", "rows": fields, "message": f"{path}/Box/Message"}, active=False, children=[
+        node("Box", rect((0, 0), (1400, 1000)), rounded(WOOD_SOLID, 28, 4), children=[
+            own_text("Title", rect((0, -30), (900, 80), (0.5, 1), (0.5, 1)), "Controls", TITLE, LEAF_GOLD, bold=True),
+            own_text("Keyboard", rect((-210 + 80, 350), (440, 50)), "Keyboard", SMALL, TEXT_DIM),
+            own_text("Gamepad", rect((450, 350), (300, 50)), "Gamepad", SMALL, TEXT_DIM, "MiddleRight"),
+            *rows,
+            node("Message", rect((0, -330), (1260, 60)), text("", 30, TEXT)),
+            button("DefaultsButton", (-250, -420), (440, 90), [CLICK, call(path, "ControlsPanel", "RestoreDefaults")],
+                   None, children=[own_text("Label", stretch((12, 0)), "Defaults")]),
+            back_button(f"{path}/Box", [hide(path)], (250, -420), size=(440, 90)),
+        ]),
+    ])
+
+
+def display_panel() -> dict:
+    """Full screen and the window's size."""
+    path = f"{OPTIONS}/DisplayPanel"
+    box = f"{path}/Box"
+    toggle = node("Fullscreen", rect((0, 90), (800, 90)), rounded("#3A2A1EFF", 14, 2),
+                  {"type": "Toggle", "graphic": "Box/Check", "onValueChanged": [call(path, "DisplayOptions", "SetFullscreen")]},
+                  children=[
+        node("Box", rect((40, 0), (64, 64), (0, 0.5), (0, 0.5)), rounded("#1D2540FF", 10, 3), children=[
+            node("Check", rect((0, 0), (38, 38)), rounded("#3FB8A6FF", 8, 0, raycast=False))]),
+        own_text("Label", rect((130, 0), (560, 80), (0, 0.5), (0, 0.5)), "Fullscreen", BODY, TEXT, "MiddleLeft"),
+    ])
+    size_row = node("WindowSize", rect((0, -40), (800, 96)), children=[
+        own_text("Label", rect((0, 0), (280, 80), (0, 0.5), (0, 0.5)), "Window size", BODY, TEXT, "MiddleLeft"),
+        button("Smaller", (340, 0), (80, 80), [CLICK, call(path, "DisplayOptions", "PreviousSize")], "‹",
+               anchor=(0, 0.5), size_text=48),
+        node("Size", rect((540, 0), (300, 80), (0, 0.5)), text("1280 × 720", BODY, LEAF_GOLD)),
+        button("Larger", (740, 0), (80, 80), [CLICK, call(path, "DisplayOptions", "NextSize")], "›",
+               anchor=(0, 0.5), size_text=48),
+    ])
+    return node("DisplayPanel", stretch(), fill(SHADE, raycast=True), {"type": "Activation"},
+                focus(f"{box}/Fullscreen", [hide(path)]),
+                {"type": "DisplayOptions", "fullscreenToggle": f"{box}/Fullscreen", "sizeLabel": f"{box}/WindowSize/Size"},
+                active=False, children=[
+        node("Box", rect((0, 0), (960, 560)), rounded(WOOD_SOLID, 28, 4), children=[
+            own_text("Title", rect((0, -30), (800, 80), (0.5, 1), (0.5, 1)), "Display", TITLE, LEAF_GOLD, bold=True),
+            toggle, size_row,
+            back_button(box, [hide(path)], (0, -200), size=(360, 90)),
+        ]),
+    ])
 
 
 def options_panel() -> dict:
@@ -176,7 +240,7 @@ def options_panel() -> dict:
             back_button(f"{language}/Box", [hide(language)], (0, -190)),
         ]),
     ])
-    rows = [volume_row(row, channel, field, icon, y)
+    rows = [volume_row(OPTIONS, row, channel, icon, y, volume_name(field), [CLICK])
             for (row, channel, field, icon), y in zip(VOLUME_ROWS, (230, 120, 10))]
     return node("OptionsPanel", rect((0, 0), (1280, 940)), rounded(WOOD, 32, 4),
                 {"type": "OptionCanvasMenu", "AreYouSurePanel": sure, "optionsMenuUI": OPTIONS, "_allButtons": BUTTONS,
@@ -188,10 +252,16 @@ def options_panel() -> dict:
         button("LanguageButton", (-250, -120), (440, 96), [CLICK, show(language)], "Language"),
         button("ResetButton", (250, -120), (440, 96), [CLICK, call(OPTIONS, "OptionCanvasMenu", "ResetGameHandler")],
                "Reset", color=BUTTON_DANGER),
+        button("ControlsButton", (-250, -230), (440, 96), [CLICK, show(f"{OPTIONS}/ControlsPanel")], None,
+               children=[own_text("Label", stretch((12, 0)), "Controls")]),
+        button("DisplayButton", (250, -230), (440, 96), [CLICK, show(f"{OPTIONS}/DisplayPanel")], None,
+               children=[own_text("Label", stretch((12, 0)), "Display")]),
         icon_button("CreditsButton", (-520, -360), (110, 110),
                     [CLICK, call(OPTIONS, "OptionCanvasMenu", "CreditHandler")], "art/menu/icon_credits.svg"),
         back_button(OPTIONS, [call(OPTIONS, "OptionCanvasMenu", "BackHandler")], (0, -360), size=(360, 96)),
         language_panel,
+        controls_panel(),
+        display_panel(),
         are_you_sure,
     ])
 

@@ -126,12 +126,12 @@ def button(name: str, pos, size, on_click, caption=None, *, anchor=(0.5, 0.5), c
                 active=active)
 
 
-def icon_button(name: str, pos, size, on_click, icon: str, *, anchor=(0.5, 0.5), color=BUTTON, inset=14,
-                components=(), children=()) -> dict:
+def icon_button(name: str, pos, size, on_click, icon: str, *, anchor=(0.5, 0.5), pivot=(0.5, 0.5), color=BUTTON,
+                inset=14, components=(), children=()) -> dict:
     """A square button showing an icon (for actions the text table has no row for)."""
     kids = [node("Icon", stretch((inset, inset)), image(icon))]
     kids.extend(children)
-    return node(name, rect(pos, size, anchor), rounded(color, 18, 3), {"type": "Button", "onClick": list(on_click)},
+    return node(name, rect(pos, size, anchor, pivot), rounded(color, 18, 3), {"type": "Button", "onClick": list(on_click)},
                 *components, children=kids)
 
 
@@ -151,6 +151,25 @@ def slider(name: str, pos, size, on_changed, value=1.0, *, anchor=(0.5, 0.5), pi
                  children=[node("Handle", rect((0, 0), (30, 0), (0, 0), anchor_max=(0, 1)),
                                 rounded(TEXT, 12, 3, "#8A5A3CFF", raycast=False))]),
         ])
+
+
+def volume_row(panel: str, row: str, channel: str, icon: str, y: float, name_label: dict | None = None,
+               click=(), width=1160) -> dict:
+    """One volume of the options: a mute toggle showing the channel's icon (MobileSoundUpdater), the
+    channel's name (`name_label`, optional), a 0..1 slider with SoundUpdater and its "N / 100". The
+    slider takes the volume a toggle set, so both always show the same."""
+    path = f"{panel}/{row}"
+    toggle = icon_button("Mute", (48, 0), (88, 88),
+                         [*click, call(f"{path}/Mute", "MobileSoundUpdater", "UpdateSoundLevels"),
+                          call(f"{path}/Slider", "SoundUpdater", "ShowChannelVolume")],
+                         f"art/menu/{icon}.svg", anchor=(0, 0.5), inset=12,
+                         components=[{"type": "MobileSoundUpdater", "channel": channel}])
+    slider_x = 440 if name_label else 130
+    bar = slider("Slider", (slider_x, 0), (width - slider_x - 220, 48),
+                 [call(f"{path}/Slider", "SoundUpdater", "UpdateSoundLevels")], anchor=(0, 0.5), pivot=(0, 0.5),
+                 components=[{"type": "SoundUpdater", "channel": channel, "soundLevelsText": f"{path}/Value"}])
+    value = node("Value", rect((-8, 0), (190, 80), (1, 0.5), (1, 0.5)), text("100 / 100", BODY, TEXT_DIM, "MiddleRight"))
+    return node(row, rect((0, y), (width, 96)), children=[toggle, name_label, bar, value])
 
 
 def screen_canvas(name: str, components=(), children=(), sort=0, active=True) -> dict:

@@ -44,6 +44,16 @@ const Screen kScreens[] = {
          game.Find<ellor::MainMenu>("/MenuCanvas").OptionsHandler();
          game.Find<Activation>("/MenuCanvas/OptionsPanel/LanguagePanel").Show();
      }},
+    {"controls",
+     [](Harness& game) {
+         game.Find<ellor::MainMenu>("/MenuCanvas").OptionsHandler();
+         game.Find<Activation>("/MenuCanvas/OptionsPanel/ControlsPanel").Show();
+     }},
+    {"display",
+     [](Harness& game) {
+         game.Find<ellor::MainMenu>("/MenuCanvas").OptionsHandler();
+         game.Find<Activation>("/MenuCanvas/OptionsPanel/DisplayPanel").Show();
+     }},
     {"reset",
      [](Harness& game) {
          game.Find<ellor::MainMenu>("/MenuCanvas").OptionsHandler();
