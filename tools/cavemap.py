@@ -1,9 +1,11 @@
-"""A small level-drawing language for the Crystal Cave maps, and its writer to Tiled's JSON.
+"""A small level-drawing language for the game's maps, and its writer to Tiled's JSON.
 
-A level is drawn in world units (x right, y up, one unit per tile): rock boxes, water, ledges, decor tiles
-and template objects. `Level.write` picks each rock tile's shape from its open sides, scatters moss,
-crystals and stalactites where they fit (seeded, so the output never changes by itself) and writes the
-map with its layers:
+A level is drawn in world units (x right, y up, one unit per tile): solid boxes ("rock"), water, ledges,
+decor tiles and template objects. `Level.write` picks each solid tile's shape from its open sides,
+scatters the theme's floor and ceiling decor where it fits (seeded, so the output never changes by
+itself) and writes the map with its layers. A `Theme` names the tileset and its tiles: the Crystal
+Cave's rock, moss and crystals by default (CAVE), the living wood of Tankvilas in make_tankvilas.py.
+Layers:
 
   Ground        rock (solid; tag "Wall", layer Ground)
   Ledges        the pass-through ledges' art (no colliders: their colliders are on PassPlatforms)
@@ -20,13 +22,46 @@ map with its layers:
 
 import json
 import random
+from collections.abc import Callable
 from dataclasses import dataclass, field
 from pathlib import Path
 
 import make_cave_tiles as tiles_def
 from tilesheet import TILE, prop
 
-TILESET = "crystal_cave_tiles.tsj"
+# Open sides of a solid tile, as the tile tools number them.
+TOP, RIGHT, BOTTOM, LEFT = tiles_def.TOP, tiles_def.RIGHT, tiles_def.BOTTOM, tiles_def.LEFT
+
+
+@dataclass
+class Theme:
+    """What a map is drawn with: the tileset file beside the maps, its tile names in gid order, the
+    solid tile for a set of open sides and a fill variant, and the names of the other tiles used."""
+    tileset: str
+    tile_names: Callable[[], list]
+    solid: Callable[[int, int], str]
+    variant_weights: list
+    ledge: str
+    ledge_left: str
+    ledge_right: str
+    floor_decor: list
+    ceiling_decor: list
+    water_top: str = "cave/water_top"
+    water: str = "cave/water"
+    pool_floor: str = "cave/pool_floor"
+    spikes: str = "cave/spikes"
+
+
+CAVE = Theme(
+    tileset="crystal_cave_tiles.tsj",
+    tile_names=lambda: [t.name for t in tiles_def.tiles()],
+    solid=tiles_def.rock_name,
+    variant_weights=tiles_def.ROCK_VARIANT_WEIGHTS,
+    ledge="cave/ledge", ledge_left="cave/ledge_left", ledge_right="cave/ledge_right",
+    floor_decor=["moss_tuft", "moss_tuft", "crystal_cyan", "crystal_pink", "cave/pebbles", "cave/glow_mushrooms",
+                 "cave/stalagmite"],
+    ceiling_decor=["cave/stalactite", "cave/stalactite", "cave/crystal_hang", "cave/vine"],
+)
 
 # Object types: the template each kind of object instances.
 LEDGE = "world/PassLedge"
@@ -46,8 +81,8 @@ class Obj:
 
 
 class Level:
-    def __init__(self, name: str, width: int, height: int, seed: int):
-        self.name, self.width, self.height, self.seed = name, width, height, seed
+    def __init__(self, name: str, width: int, height: int, seed: int, theme: Theme = CAVE):
+        self.name, self.width, self.height, self.seed, self.theme = name, width, height, seed, theme
         self.solid = [[False] * width for _ in range(height)]  # [y][x], y up
         self.water = [[False] * width for _ in range(height)]
         self.ledge = [[False] * width for _ in range(height)]
@@ -116,7 +151,7 @@ class Level:
                                 [prop("Die.checkPoint", "string", f"/Markers/{checkpoint}")],
                                 polygon=[(0, 0), (x1 - x0, 0), (x1 - x0, y1 - y0), (0, y1 - y0)]))
         for x in range(x0, x1):
-            self.decor[(x, y0)] = "cave/spikes"
+            self.decor[(x, y0)] = self.theme.spikes
         return self
 
     # --- reading ---------------------------------------------------------------------------------
@@ -128,13 +163,13 @@ class Level:
     def open_sides(self, x, y):
         sides = 0
         if not self.is_solid(x, y + 1):
-            sides |= tiles_def.TOP
+            sides |= TOP
         if not self.is_solid(x + 1, y):
-            sides |= tiles_def.RIGHT
+            sides |= RIGHT
         if not self.is_solid(x, y - 1):
-            sides |= tiles_def.BOTTOM
+            sides |= BOTTOM
         if not self.is_solid(x - 1, y):
-            sides |= tiles_def.LEFT
+            sides |= LEFT
         return sides
 
     def free(self, x, y):
@@ -143,11 +178,9 @@ class Level:
 
     # --- output ------------------------------------------------------------------------------------
     def scatter(self):
-        """Moss and crystals on open ground, stalactites and hanging crystals under open ceilings."""
+        """The theme's floor decor on open ground and its ceiling decor under open ceilings."""
         rnd = random.Random(self.seed)
-        floor = ["moss_tuft", "moss_tuft", "crystal_cyan", "crystal_pink", "cave/pebbles", "cave/glow_mushrooms",
-                 "cave/stalagmite"]
-        ceiling = ["cave/stalactite", "cave/stalactite", "cave/crystal_hang", "cave/vine"]
+        floor, ceiling = self.theme.floor_decor, self.theme.ceiling_decor
         for y in range(self.height):
             for x in range(self.width):
                 if not self.solid[y][x]:
@@ -159,7 +192,7 @@ class Level:
                     self.decor[below] = rnd.choice(ceiling)
 
     def gids(self):
-        names = [t.name for t in tiles_def.tiles()]
+        names = self.theme.tile_names()
         return {name: i + 1 for i, name in enumerate(names)}
 
     def tile_layer(self, layer_id, name, cells, properties):
@@ -179,27 +212,28 @@ class Level:
             if not self.solid[y][x]:
                 return 0
             sides = self.open_sides(x, y)
-            variant = (rnd.choices(range(tiles_def.ROCK_VARIANTS), tiles_def.ROCK_VARIANT_WEIGHTS)[0]
-                       if sides == 0 else 0)
-            return gid[tiles_def.rock_name(sides, variant)]
+            weights = self.theme.variant_weights
+            variant = rnd.choices(range(len(weights)), weights)[0] if sides == 0 else 0
+            return gid[self.theme.solid(sides, variant)]
 
         def ledges(x, y):
             if not self.ledge[y][x]:
                 return 0
             left = x > 0 and self.ledge[y][x - 1]
             right = x + 1 < self.width and self.ledge[y][x + 1]
-            return gid["cave/ledge" if left and right else "cave/ledge_left" if right else
-                       "cave/ledge_right" if left else "cave/ledge"]
+            theme = self.theme
+            return gid[theme.ledge if left and right else theme.ledge_left if right else
+                       theme.ledge_right if left else theme.ledge]
 
         def water(x, y):
             if not self.water[y][x]:
                 return 0
             # A surface only where open air is above: water under rock (a flooded tunnel) has none.
             above_open = y + 1 < self.height and not self.water[y + 1][x] and not self.solid[y + 1][x]
-            return gid["cave/water_top" if above_open else "cave/water"]
+            return gid[self.theme.water_top if above_open else self.theme.water]
 
         def floor(x, y):
-            return gid["cave/pool_floor"] if self.water[y][x] and (y == 0 or not self.water[y - 1][x]) else 0
+            return gid[self.theme.pool_floor] if self.water[y][x] and (y == 0 or not self.water[y - 1][x]) else 0
 
         def decor(x, y):
             return gid[self.decor[(x, y)]] if (x, y) in self.decor else 0
@@ -237,7 +271,7 @@ class Level:
                "properties": [prop("solidLayer", "string", "Ground"), prop("solidTag", "string", "Wall"),
                               prop("triggerLayer", "string", "Water")],
                "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": TILE,
-               "tilesets": [{"firstgid": 1, "source": TILESET}], "tilewidth": TILE, "type": "map",
+               "tilesets": [{"firstgid": 1, "source": self.theme.tileset}], "tilewidth": TILE, "type": "map",
                "version": "1.8", "width": self.width}
         path.write_text(json.dumps(tmj, indent=1) + "\n")
 

@@ -97,4 +97,14 @@ bool PlayLevel02(LevelPilot& p) {
         p.JumpOnto(165.7f, 171.6f, 17, true) && p.JumpOnto(177, 178.8f, 21, true) && p.ReachFinish(200);
 }
 
+bool PlayTankvilasToTheGate(LevelPilot& p) {
+    return p.LandOn(6) &&
+           // The root steps, one and two high, and down again.
+           p.JumpOnto(12.5f, 15, 7) && p.JumpOnto(18.5f, 21, 8) && p.RunTo(31) && p.LandOn(6) &&
+           // Over the great root with a double jump, under the walkways.
+           p.JumpOnto(41.5f, 45.5f, 10, true) && p.RunTo(52) && p.LandOn(6) &&
+           // The last step, then into the gate.
+           p.JumpOnto(68, 71, 7) && p.ReachFinish(98);
+}
+
 } // namespace platform::testing
