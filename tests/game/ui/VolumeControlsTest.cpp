@@ -184,3 +184,17 @@ TEST(MobileSoundUpdater, AChannelStoredAsMutedStartsMuted) {
     game.Find<Button>("/Options/Music").Click();
     EXPECT_EQ(MusicLevel(game), 0) << "the first press unmutes";
 }
+
+// A mute toggle beside a slider of the same channel: after the toggle, the slider is told to take
+// the channel's volume, and shows it without writing a volume of its own.
+TEST(SoundUpdater, TakesTheVolumeAMuteToggleSetWithoutWritingOne) {
+    Harness game(OptionsWithSlider());
+    game.Frame();
+    AudioManager::Instance().SetVolume(Channel::Music, 0); // as the toggle does
+    game.prefs->DeleteKey("MusicVolume");
+    game.Find<SoundUpdater>("/Options/Music").ShowChannelVolume();
+    EXPECT_EQ(game.Find<Slider>("/Options/Music").Value(), 0.0f);
+    EXPECT_EQ(Shown(game), "0 / 100");
+    EXPECT_FALSE(game.prefs->HasKey("MusicVolume")) << "showing a volume never stores one";
+    EXPECT_EQ(MusicLevel(game), -100);
+}
