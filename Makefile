@@ -2,8 +2,8 @@
 #   make play   installs what is missing, builds the game and starts it
 #   make test   installs what is missing, builds everything and runs all tests
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-# Until the main menu exists, play starts at level 1 (`make play ARGS=` starts at scene 0).
-ARGS ?= --scene 1
+# Extra options for the game, e.g. `make play ARGS="--scene 1"` to start at level 1.
+ARGS ?=
 
 .PHONY: play test test-asan bench deps clean format
 

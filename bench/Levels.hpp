@@ -6,6 +6,7 @@
 
 namespace bench {
 
-inline constexpr std::array<std::string_view, 3> kLevels = {"showcase", "Level01", "Level02"};
+inline constexpr std::array<std::string_view, 5> kLevels = {"showcase", "MainMenu", "Level01", "Level02",
+                                                            "Tankvilas"};
 
 } // namespace bench
