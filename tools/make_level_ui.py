@@ -11,7 +11,8 @@
   Back to the pause panel.
 - ui/EndPanel: "End of Adventure", shown by the last level.
 The play canvas gets the text component that fills these labels (AllCanvasText) and the pause
-component (PauseMenu), and its game-over screen a Main Menu button under Restart.
+component (PauseMenu), and its game-over screen a Main Menu button under Restart; the level's loading
+screen breathes its "Loading..." and blinks its prompt (animations/loading_prompt).
 """
 
 import json
@@ -127,12 +128,23 @@ def place_in_play_canvas() -> None:
     path.write_text(json.dumps(data, indent=1, ensure_ascii=False))
 
 
+def animate_loading_screen() -> None:
+    """The level's loading screen breathes its "Loading..." and blinks its prompt, as the menu's do."""
+    path = ASSETS / "templates" / "ui" / "LoadingScreen.json"
+    data = json.loads(path.read_text())
+    components = data["root"]["components"]
+    if not any(c["type"] == "Animator" for c in components):
+        components.append({"type": "Animator", "controller": "loading_prompt"})
+        path.write_text(json.dumps(data, indent=1, ensure_ascii=False))
+
+
 def main() -> None:
     write("templates/ui/PauseButton.json", template(pause_button()))
     write("templates/ui/PauseCanvas.json", template(pause_canvas()))
     write("templates/ui/LevelOptions.json", template(level_options()))
     write("templates/ui/EndPanel.json", template(end_panel()))
     place_in_play_canvas()
+    animate_loading_screen()
 
 
 if __name__ == "__main__":

@@ -426,7 +426,9 @@ def loading_screen(name: str, biom: str, art: str, shown: str) -> dict:
     root = loading_path(name)
     screen = screen_canvas(f"LoadingScreen_{name}", [
         {"type": "LoadingScreenText", "_locations": f"{root}/LocationName", "_biom": biom,
-         "_loadings": f"{root}/Loading", "_pressAnyKey": f"{root}/Press"}], sort=50, active=False, children=[
+         "_loadings": f"{root}/Loading", "_pressAnyKey": f"{root}/Press"},
+        # "Loading..." breathes while the bar fills; the prompt blinks once it shows.
+        {"type": "Animator", "controller": "loading_prompt"}], sort=50, active=False, children=[
         # The picture takes every pointer: nothing behind a loading screen can be pressed.
         node("Art", stretch(), image(f"art/ui/{art}.svg", preserve=False, raycast=True)),
         node("Shade", stretch(), fill("#0B081866")),

@@ -30,6 +30,12 @@ void MenuPilot::Press(Key key) {
     game.Frame();
 }
 
+void MenuPilot::Press(GamepadButton button) {
+    game.input.Add(PadButtonDownEvent{0, button});
+    game.input.Add(PadButtonUpEvent{0, button});
+    game.Frame();
+}
+
 bool MenuPilot::Fail(const std::string& what) {
     if (failure.empty()) {
         failure = what;

@@ -19,6 +19,8 @@ public:
     bool MoveTo(const std::string& path);
     // One key, then one frame.
     void Press(Key key);
+    // One pad button (pad 0), then one frame.
+    void Press(GamepadButton button);
     // MoveTo, then Enter.
     bool Choose(const std::string& path);
 
