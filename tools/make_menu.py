@@ -143,7 +143,7 @@ def volume_name(field: str | None) -> dict:
     return node("Name", place, text(field, BODY, TEXT, "MiddleLeft"))
 
 
-ACTIONS = ["RunLeft", "RunRight", "Jump", "Down", "BasicAttack", "SkillL", "SkillJ", "Pause"]
+ACTIONS = ["RunLeft", "RunRight", "Jump", "Down", "BasicAttack", "SkillL", "SkillJ", "Interact", "Pause"]
 
 
 def own_text(name: str, rect_, content: str, size=BODY, colour=TEXT, align="MiddleCenter", bold=False) -> dict:
@@ -163,19 +163,19 @@ def controls_panel() -> dict:
         row = f"Row{action}"
         fields.append({"action": action, "label": f"{path}/Box/{row}/Label", "key": f"{path}/Box/{row}/Key",
                        "pad": f"{path}/Box/{row}/Pad"})
-        rows.append(node(row, rect((0, 270 - i * 78), (1260, 70)), rounded("#3A2A1EFF", 14, 2),
+        rows.append(node(row, rect((0, 300 - i * 70), (1260, 62)), rounded("#3A2A1EFF", 14, 2),
                          {"type": "Button", "onClick": [CLICK, call(path, "ControlsPanel", "Rebind", action)]}, children=[
-            node("Label", rect((24, 0), (470, 64), (0, 0.5), (0, 0.5)), text(action, 30, TEXT, "MiddleLeft")),
-            node("Key", rect((-130, 0), (440, 64)), text("", 30, LEAF_GOLD, "MiddleCenter")),
-            node("Pad", rect((-24, 0), (300, 64), (1, 0.5), (1, 0.5)), text("", 30, LEAF_GOLD, "MiddleRight")),
+            node("Label", rect((24, 0), (470, 58), (0, 0.5), (0, 0.5)), text(action, 30, TEXT, "MiddleLeft")),
+            node("Key", rect((-130, 0), (440, 58)), text("", 30, LEAF_GOLD, "MiddleCenter")),
+            node("Pad", rect((-24, 0), (300, 58), (1, 0.5), (1, 0.5)), text("", 30, LEAF_GOLD, "MiddleRight")),
         ]))
     return node("ControlsPanel", stretch(), fill(SHADE, raycast=True), {"type": "Activation"},
                 focus(f"{path}/Box/RowJump", [hide(path)]),
                 {"type": "ControlsPanel", "rows": fields, "message": f"{path}/Box/Message"}, active=False, children=[
         node("Box", rect((0, 0), (1400, 1000)), rounded(WOOD_SOLID, 28, 4), children=[
             own_text("Title", rect((0, -30), (900, 80), (0.5, 1), (0.5, 1)), "Controls", TITLE, LEAF_GOLD, bold=True),
-            own_text("Keyboard", rect((-210 + 80, 350), (440, 50)), "Keyboard", SMALL, TEXT_DIM),
-            own_text("Gamepad", rect((450, 350), (300, 50)), "Gamepad", SMALL, TEXT_DIM, "MiddleRight"),
+            own_text("Keyboard", rect((-130, 365), (440, 44)), "Keyboard", SMALL, TEXT_DIM),
+            own_text("Gamepad", rect((456, 365), (300, 44)), "Gamepad", SMALL, TEXT_DIM, "MiddleRight"),
             *rows,
             node("Message", rect((0, -330), (1260, 60)), text("", 30, TEXT)),
             button("DefaultsButton", (-250, -420), (440, 90), [CLICK, call(path, "ControlsPanel", "RestoreDefaults")],

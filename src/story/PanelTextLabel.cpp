@@ -13,6 +13,7 @@ template <> struct EnumNames<ellor::PanelText> {
                                                           {T::BasicAttack, "BasicAttack"},
                                                           {T::SkillL, "SkillL"},
                                                           {T::SkillJ, "SkillJ"},
+                                                          {T::Interact, "Interact"},
                                                           {T::Pause, "Pause"},
                                                           {T::Keyboard, "Keyboard"},
                                                           {T::Gamepad, "Gamepad"},

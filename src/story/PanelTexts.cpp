@@ -16,7 +16,7 @@ struct PanelTextRow {
 };
 
 // In the order of PanelText.
-constexpr std::array<PanelTextRow, 19> kRows{{
+constexpr std::array<PanelTextRow, 20> kRows{{
     {PanelText::Controls, "Controls", "Управление"},
     {PanelText::RunLeft, "Run left", "Бег влево"},
     {PanelText::RunRight, "Run right", "Бег вправо"},
