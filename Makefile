@@ -4,6 +4,8 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # Extra options for the game, e.g. `make play ARGS="--scene 1"` to start at level 1.
 ARGS ?=
+# `make test SANITIZE=ON` builds the tests with AddressSanitizer + UndefinedBehaviorSanitizer (CI does).
+SANITIZE ?= OFF
 
 .PHONY: play test test-asan bench deps clean format
 
@@ -16,7 +18,7 @@ play: deps
 	./build/release/src/ellor $(ARGS)
 
 test: deps
-	cmake --preset debug
+	cmake --preset debug -DELLOR_SANITIZE=$(SANITIZE)
 	cmake --build --preset debug -j $(JOBS)
 	ctest --preset debug -j $(JOBS)
 
