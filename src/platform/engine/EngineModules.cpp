@@ -57,8 +57,11 @@ std::vector<std::unique_ptr<EngineModule>> MakeEngineModules(RunContext& context
         }
         const BodyPose before = body->PoseBeforeStep();
         const BodyPose after = body->PoseAfterStep();
-        return BodyMotion{before.position, glm::radians(before.angle), after.position,
-                          glm::radians(after.angle), body->TeleportCount()};
+        const BodyCarry carry = body->CarrySinceStep();
+        return BodyMotion{before.position,       glm::radians(before.angle),
+                          after.position,        glm::radians(after.angle),
+                          body->TeleportCount(), carry.carried,
+                          carry.linear,          carry.shift};
     };
     bridge.buildTileColliders = [](SceneObject& parent, const std::vector<TileShape>& shapes,
                                    const TileColliderStyleFor& style) {

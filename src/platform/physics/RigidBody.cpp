@@ -199,10 +199,18 @@ BodyPose RigidBody::PoseAfterStep() const {
 }
 
 std::uint32_t RigidBody::TeleportCount() const {
-    if (proxy && world && world->State().MovedSinceSync(*proxy)) {
+    if (proxy && world && world->State().MovedSinceSync(*proxy) && !world->State().CarriedOnly(*proxy)) {
         return teleports + 1;
     }
     return teleports;
+}
+
+BodyCarry RigidBody::CarrySinceStep() const {
+    if (!proxy || !world || !world->State().CarriedOnly(*proxy)) {
+        return {};
+    }
+    const detail::Affine2 carry = world->State().CarryOf(*proxy);
+    return BodyCarry{true, carry.linear, carry.translation};
 }
 
 void RigidBody::Describe(TypeBuilder<RigidBody>& type) {

@@ -10,6 +10,7 @@
 #include "platform/physics/BodySettings.hpp"
 
 #include <cstdint>
+#include <glm/mat2x2.hpp>
 
 namespace platform {
 
@@ -25,6 +26,14 @@ class WorldState;
 struct BodyPose {
     Vec2 position{0, 0};
     float angle = 0;
+};
+
+// Where a body's parent has taken it since its last step, when the parent is all that moved it (its
+// own local pose untouched): the plane map from its pose after that step to its pose now.
+struct BodyCarry {
+    bool carried = false;
+    glm::mat2 linear{1.0f};
+    Vec2 shift{0, 0};
 };
 
 class RigidBody : public Component {
@@ -89,10 +98,13 @@ public:
     // interpolates between them. Both are the current pose until the body has been stepped.
     BodyPose PoseBeforeStep() const;
     BodyPose PoseAfterStep() const;
-    // Goes up each time code or a moving parent moves the body's transform (MovePosition, velocity
-    // and contacts do not), at once: a write not yet taken up by a step already counts. Several
+    // Goes up each time code moves the body's transform (MovePosition, velocity, contacts and a
+    // parent carrying it do not), at once: a write not yet taken up by a step already counts. Several
     // writes between two steps count once.
     std::uint32_t TeleportCount() const;
+    // How its parent, moved by code, has carried the body since its last step (none after a move of
+    // its own, or a new parent).
+    BodyCarry CarrySinceStep() const;
 
     void OnEnabled() override;
     void OnDisabled() override;

@@ -4,6 +4,7 @@
 #include "platform/render/PhysicsBridge.hpp"
 
 #include <cmath>
+#include <glm/matrix.hpp>
 #include <numbers>
 
 namespace platform {
@@ -85,12 +86,23 @@ DrawCorrection Interpolator::BodyCorrection(const SceneObject& body, const BodyM
     if (tracker.Snaps(body, motion.teleports)) {
         return {};
     }
-    // The object stands at the pose after the step; it is drawn `1 - fraction` of the step back.
+    // The object stands at the pose after the step (taken on since by its carrier, if any); it is
+    // drawn `1 - fraction` of the step back, the step seen in the carrier's frame.
     const float back = 1.0f - fraction;
+    const glm::mat2& carry = motion.carryLinear;
+    const float sense = glm::determinant(carry) < 0 ? -1.0f : 1.0f;
     DrawCorrection c;
-    c.pivot = motion.positionAfter;
-    c.shift = (motion.positionBefore - motion.positionAfter) * back;
-    c.turn = -AngleBetween(motion.angleBefore, motion.angleAfter) * back;
+    c.pivot = carry * motion.positionAfter + motion.carryShift;
+    c.shift = carry * (motion.positionBefore - motion.positionAfter) * back;
+    c.turn = -AngleBetween(motion.angleBefore, motion.angleAfter) * back * sense;
+    return c;
+}
+
+DrawCorrection DrawCorrection::Then(const DrawCorrection& outer) const {
+    DrawCorrection c;
+    c.pivot = pivot;
+    c.turn = turn + outer.turn;
+    c.shift = Vec2(outer.Apply(Vec3(pivot + shift, 0))) - pivot;
     return c;
 }
 
@@ -98,10 +110,14 @@ DrawCorrection Interpolator::Correction(const SceneObject& object) {
     if (auto known = corrections.find(&object); known != corrections.end()) {
         return known->second;
     }
-    // The nearest interpolating body wins: a body under a moving body already moves with it.
+    // The nearest interpolating body wins: a body under a moving body already moves with it. A body
+    // its parent carries is drawn where the parent is drawn.
     DrawCorrection c;
     if (const std::optional<BodyMotion> motion = bridge.motionOf ? bridge.motionOf(object) : std::nullopt) {
         c = BodyCorrection(object, *motion);
+        if (motion->carried && object.Parent()) {
+            c = c.Then(Correction(*object.Parent()));
+        }
     } else if (object.Parent()) {
         c = Correction(*object.Parent());
     }

@@ -5,8 +5,9 @@
 // physics through the run's bridge, so whatever a step does (contacts, move targets, frozen axes) is
 // what gets drawn.
 //
-// Teleports: when the body's teleport count changes (code or a moving parent moved it), it is drawn
-// where it is until the next step, which then starts from there.
+// Teleports: when the body's teleport count changes (code moved it), it is drawn where it is until
+// the next step, which then starts from there. A body its parent has carried since the step (the
+// parent moved by code) is drawn between its poses in the parent's frame, where the parent is drawn.
 #include "platform/base/Math.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/core/Scene.hpp"
@@ -50,6 +51,8 @@ struct DrawCorrection {
     float turn = 0; // radians, counter-clockwise
 
     Vec3 Apply(Vec3 point) const;
+    // This correction, then `outer`.
+    DrawCorrection Then(const DrawCorrection& outer) const;
     // Applied to a world matrix (its own turns, a y-turn or a mirror included, are kept).
     glm::mat4 Apply(const glm::mat4& world) const;
 };

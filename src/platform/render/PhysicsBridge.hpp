@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <glm/mat2x2.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,8 +31,12 @@ struct BodyMotion {
     float angleBefore = 0;
     Vec2 positionAfter{0, 0};
     float angleAfter = 0;
-    // Goes up whenever code or a moving parent moves the body, as soon as it happens.
+    // Goes up whenever code moves the body, as soon as it happens (a parent carrying it does not).
     std::uint32_t teleports = 0;
+    // Carried by its parent since the step: the map from its pose after the step to where it is now.
+    bool carried = false;
+    glm::mat2 carryLinear{1.0f};
+    Vec2 carryShift{0, 0};
 };
 
 struct PhysicsBridge {

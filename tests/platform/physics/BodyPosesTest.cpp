@@ -44,7 +44,8 @@ TEST(BodyPoses, BeforeAndAfterSpanTheLastStep) {
     EXPECT_NEAR(after.angle, 270 * dt, 1e-2f);
 }
 
-TEST(BodyPoses, TeleportCountsWritesByCodeAndByParentsOnly) {
+// A parent moved by code carries its child body: no teleport of the child (see CarryTest.cpp).
+TEST(BodyPoses, TeleportCountsWritesByCodeOnly) {
     struct Case {
         const char* what;
         const char* body;
@@ -69,7 +70,7 @@ TEST(BodyPoses, TeleportCountsWritesByCodeAndByParentsOnly) {
          [](Harness& g) {
              g.Object("Cart").transform.SetPosition({12, 0, 0});
          },
-         1},
+         0},
         {"MovePosition", "Wheel",
          [](Harness& g) {
              g.Find<RigidBody>("Wheel").MovePosition({4, 2});

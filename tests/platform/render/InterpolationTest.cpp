@@ -1,6 +1,8 @@
 // Objects on interpolating bodies are drawn between the body's poses before and after the last
 // physics step (position and turn) at the clock's step fraction; transforms stay exact, and a teleport
 // is drawn where it lands.
+#include "platform/render/Interpolation.hpp"
+
 #include "RenderFixture.hpp"
 #include "platform/core/Register.hpp"
 #include "platform/physics/RigidBody.hpp"
@@ -134,8 +136,9 @@ TEST(Interpolation, TeleportsAreDrawnWhereTheyLand) {
     }
 }
 
-// Moving the parent of a body by code teleports the body too.
-TEST(Interpolation, AParentMovedByCodeIsDrawnWhereItLands) {
+// Moved with a parent that code moves, a body is carried, not teleported: drawn between its last two
+// steps as seen from the parent, where the parent took it.
+TEST(Interpolation, ABodyCarriedByAParentMovedByCodeIsDrawnBetweenItsStepsWhereTheParentTookIt) {
     auto game = MakeRenderHarness(SceneWith(CameraObject() + R"(, {"name": "Carrier", "children": [
         {"name": "Body", "components": [{"type": "RigidBody", "bodyType": "Kinematic", "velocity": [50, 0],
          "interpolate": true}, )" + std::string(kBox) +
@@ -149,7 +152,53 @@ TEST(Interpolation, AParentMovedByCodeIsDrawnWhereItLands) {
     game->Frame();
     const float landed = game->Object("Body").transform.Position().x;
     EXPECT_NEAR(landed, 3.5f, 1e-4); // three steps, plus the carrier's half unit
-    EXPECT_NEAR(DrawnX(*game, 0), landed, 1e-4);
+    const float fraction = game->Context().clock.StepFraction();
+    EXPECT_NEAR(DrawnX(*game, 0), landed - (1 - fraction), 1e-3) << "a step back from where it stands";
+}
+
+// Moves its object by `step` in every frame tick (a platform moved by code).
+class FrameMover : public Component {
+public:
+    Vec3 step{0.05f, 0, 0};
+    void OnFrameTick() override { Object().transform.Translate(step); }
+};
+PLATFORM_REGISTER(FrameMover, type) {
+    (void)type;
+}
+
+// A body moving on a parent that code moves every frame (60 frames a second, 50 steps): drawn just as
+// evenly as the two motions together, not only as far as the parent went in frames without a step.
+TEST(Interpolation, ABodyMovingOnACarrierIsDrawnEvenly) {
+    auto game = MakeRenderHarness(SceneWith(CameraObject() + R"(, {"name": "Carrier", "components": [
+        {"type": "FrameMover"}], "children": [{"name": "Body", "components": [{"type": "RigidBody",
+        "bodyType": "Kinematic", "velocity": [3, 0], "interpolate": true}, )" +
+                                            std::string(kBox) + "]}]}"));
+    game->Frames(3);
+    float before = DrawnX(*game, 0);
+    for (int frame = 0; frame < 12; ++frame) {
+        game->Frame();
+        const float now = DrawnX(*game, 0);
+        EXPECT_NEAR(now - before, 0.05f + 3 / 60.0f, 1e-3f) << frame;
+        before = now;
+    }
+}
+
+// A carrier that turns about (negates its scale, as a boat does) mirrors what it carries: the body is
+// drawn at the mirror image of where it was drawn between its steps.
+TEST(Interpolation, ACarrierThatTurnsAboutMirrorsTheBodysDrawnMotion) {
+    auto game = MakeRenderHarness(SceneWith(CameraObject() + R"(, {"name": "Carrier", "children": [
+        {"name": "Body", "position": [1, 0], "components": [{"type": "RigidBody", "bodyType": "Kinematic",
+         "velocity": [5, 0], "interpolate": true}, )" +
+                                            std::string(kBox) + "]}]}"));
+    game->Frames(3); // two steps: x = 1.2, drawn half way into the last one
+    const float stepped = game->Object("Body").transform.Position().x;
+    const float fraction = game->Context().clock.StepFraction();
+    EXPECT_NEAR(DrawnX(*game, 0), stepped - 0.1f * (1 - fraction), 1e-3);
+    // Turned about before the next frame is drawn: the same fraction, mirrored about the carrier.
+    game->Object("Carrier").transform.SetLocalScale(Vec3(-1, 1, 1));
+    EXPECT_NEAR(game->Object("Body").transform.Position().x, -stepped, 1e-4);
+    Interpolator interpolator(PhysicsBridgeOf(game->Context()), BodyTracker::Of(game->GetScene()), fraction);
+    EXPECT_NEAR(interpolator.DrawnPosition(game->Object("Body")).x, -(stepped - 0.1f * (1 - fraction)), 1e-3);
 }
 
 TEST(Interpolation, CameraFollowsTheDrawnPosition) {

@@ -151,6 +151,7 @@ void WorldState::Step(float dt) {
     TimedPart part(times, FramePart::Contacts);
     CollectPairs();
     DispatchPairs();
+    RecordCarriers();
 }
 
 bool WorldState::MovedSinceSync(BodyProxy& proxy) const {

@@ -59,6 +59,16 @@ struct BodyProxy {
     // Around one step.
     b2Vec2 heldVelocity{0, 0};
     b2Vec2 frozenPosition{0, 0};
+
+    // What carried the body as its last step ended (after that step's contacts): its parent, the
+    // parent's plane map and the body's own local pose. While these still hold, only the parent has
+    // moved it since: a carry, not a teleport.
+    bool carryKnown = false;
+    const SceneObject* carrier = nullptr;
+    Affine2 carrierPose;
+    Vec3 carriedLocalPosition{0.0f};
+    Quat carriedLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 carriedLocalScale{1.0f};
 };
 
 struct ColliderProxy {
@@ -141,8 +151,14 @@ public:
 
     void Step(float dt);
     // True when the object's transform was moved (by code or a moving parent) since the body last
-    // read or wrote it: the next step takes that up as a teleport.
+    // read or wrote it: the next step takes that up.
     bool MovedSinceSync(BodyProxy& proxy) const;
+    // True when only the body's parent has moved it since its last step (its own local pose is as
+    // that step left it): the move is a carry.
+    bool CarriedOnly(const BodyProxy& proxy) const;
+    // Where the carrier has taken the body since its last step: the map from the carrier's plane map
+    // then to the one now (the identity unless CarriedOnly).
+    Affine2 CarryOf(const BodyProxy& proxy) const;
 
     std::size_t ColliderCount() const { return colliders.size(); }
     std::size_t BodyCount() const { return bodies.size(); }
@@ -175,6 +191,11 @@ private:
     // After the step.
     void FinishMotion();
     void WriteBack();
+    void RecordCarriers();
+    // How far a dynamic body's carry from `from` to `to` may go: static and kinematic solid colliders
+    // that the carrier does not move along stop it. A blocked carry goes up or down as far as it can,
+    // then across.
+    b2Vec2 ClearCarry(BodyProxy& proxy, b2Vec2 from, b2Vec2 to, float angle);
     // Contacts.
     void CollectPairs();
     void DispatchPairs();

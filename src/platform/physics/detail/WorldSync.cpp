@@ -26,6 +26,17 @@ void WorldState::SyncBodies() {
         ReadPose(b, position, angle, linear, nullptr);
         // Exact compare: anything but our own write-back moved the object (code, a moving parent).
         if (position != b.readPosition || angle != b.readAngle) {
+            const bool carried = b.rigidBody && CarriedOnly(b);
+            if (carried && b.body->GetType() == b2_dynamicBody) {
+                const b2Vec2 cleared =
+                    ClearCarry(b, b.body->GetPosition(), b2Vec2(position.x, position.y), angle);
+                if (cleared.x != position.x || cleared.y != position.y) {
+                    // Held back by a wall: the rider stays there and slides on its carrier.
+                    Transform& t = b.object->transform;
+                    t.SetPosition(Vec3(cleared.x, cleared.y, t.Position().z));
+                    ReadPose(b, position, angle, linear, nullptr);
+                }
+            }
             b.body->SetTransform(b2Vec2(position.x, position.y), angle);
             b.readPosition = position;
             b.readAngle = angle;
@@ -34,7 +45,7 @@ void WorldState::SyncBodies() {
             if (b.freezeJoint) {
                 UpdateFreezeJoint(b, true); // frozen where code put it
             }
-            if (b.rigidBody) {
+            if (b.rigidBody && !carried) {
                 ++b.rigidBody->teleports;
             }
         }
