@@ -66,8 +66,15 @@ public:
         size = value;
     }
     std::vector<WindowSize> ScreenSizes() const override { return screens; }
+    bool PointerVisible() const override { return pointerVisible; }
+    void SetPointerVisible(bool visible) override {
+        pointerRequests.push_back(visible);
+        pointerVisible = visible;
+    }
 
     bool fullscreen = false;
+    bool pointerVisible = true;
+    std::vector<bool> pointerRequests;
     WindowSize size{1280, 720};
 };
 

@@ -1,5 +1,6 @@
 // The windowed display service on SDL's dummy video driver: full screen and window size change the
-// window at once and are written to settings.json straight away, for the next start.
+// window at once and are written to settings.json straight away, for the next start; the pointer
+// shows or hides.
 #include "platform/backend/sdl/SdlDisplay.hpp"
 
 #include "BackendTestSupport.hpp"
@@ -70,3 +71,14 @@ TEST_F(DummyWindow, TheScreensAreReported) {
 }
 
 } // namespace
+
+// The pointer shows from the start; hiding and showing it reaches SDL and touches no settings.
+TEST_F(DummyWindow, ThePointerIsShownOrHidden) {
+    EXPECT_TRUE(display->PointerVisible());
+    display->SetPointerVisible(false);
+    EXPECT_FALSE(display->PointerVisible());
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    display->SetPointerVisible(true);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    EXPECT_EQ(changes, 0);
+}

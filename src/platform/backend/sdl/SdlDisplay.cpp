@@ -3,6 +3,8 @@
 #include "platform/backend/sdl/SdlWindow.hpp"
 #include "platform/backend/sdl/WindowSettings.hpp"
 
+#include <SDL.h>
+
 namespace platform {
 
 SdlDisplay::SdlDisplay(SdlWindow& window, std::filesystem::path settingsFile, Log& log,
@@ -34,6 +36,17 @@ std::vector<WindowSize> SdlDisplay::ScreenSizes() const {
         out.push_back({screen.width, screen.height});
     }
     return out;
+}
+
+bool SdlDisplay::PointerVisible() const {
+    return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
+}
+
+void SdlDisplay::SetPointerVisible(bool visible) {
+    // Asked every frame by a game that keeps it shown: only a change reaches SDL.
+    if (PointerVisible() != visible) {
+        SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+    }
 }
 
 void SdlDisplay::Changed() {

@@ -22,6 +22,8 @@ public:
     WindowSize WindowedSize() const override;
     void SetWindowedSize(WindowSize size) override;
     std::vector<WindowSize> ScreenSizes() const override;
+    bool PointerVisible() const override;
+    void SetPointerVisible(bool visible) override;
 
 private:
     void Changed();
