@@ -28,6 +28,7 @@
 #include "ui/LoadingScreenProtocol.hpp"
 #include "ui/MobAdsSimple.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -160,6 +161,7 @@ void PlayerController::OnTriggerEnter(platform::Collider& other) {
 void PlayerController::OnCollisionEnter(const platform::Collision& hit) {
     platform::SceneObject& other = hit.OtherObject();
     if (other.tag == "Platform") {
+        _platformsTouched.emplace_back(other);
         Object().SetParent(&other);
     }
     if (other.tag == "Finish") {
@@ -168,9 +170,22 @@ void PlayerController::OnCollisionEnter(const platform::Collision& hit) {
 }
 
 void PlayerController::OnCollisionExit(const platform::Collision& hit) {
-    if (hit.OtherObject().tag == "Platform") {
-        Object().SetParent(nullptr);
+    platform::SceneObject& other = hit.OtherObject();
+    if (other.tag != "Platform") {
+        return;
     }
+    // Only leaving the platform ridden sets the hero down, and onto one it still touches, if any:
+    // brushing past another platform never drops it off the one it stands on.
+    std::erase_if(_platformsTouched, [](const auto& touched) { return !touched; });
+    const auto left = std::find_if(_platformsTouched.begin(), _platformsTouched.end(),
+                                   [&](const auto& touched) { return touched.Get() == &other; });
+    if (left != _platformsTouched.end()) {
+        _platformsTouched.erase(left); // one touch of it ends; another collider may still touch it
+    }
+    if (Object().Parent() != &other) {
+        return;
+    }
+    Object().SetParent(_platformsTouched.empty() ? nullptr : _platformsTouched.back().Get());
 }
 
 void PlayerController::FinishLevel() {

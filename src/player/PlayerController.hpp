@@ -58,6 +58,8 @@ private:
     platform::Routine AdvanceAndLoadNextLevel();
 
     bool _levelFinished = false; // a finish touched again while the next level loads is ignored
+    // Platforms the hero touches, oldest first; it rides the one it touched last.
+    std::vector<platform::Ref<platform::SceneObject>> _platformsTouched;
 };
 
 } // namespace ellor
