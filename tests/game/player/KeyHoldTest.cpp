@@ -30,9 +30,10 @@ std::unique_ptr<Harness> HeroWithSlots() {
         panels.push_back({{"name", panel}, {"active", false}});
     }
     const json hud = {{"name", "Hud"}, {"children", panels}};
-    auto game = std::make_unique<Harness>(SceneWith(
-        {GroundBox("Ground", 0, 0, 40), PassPlatforms(60, 3, 2), hud,
-         Hero({.components = {keyHold}, .audio = {Sound("Key", "coin_gold"), Sound("Emerald", "coin_silver")}})}));
+    auto game = std::make_unique<Harness>(
+        SceneWith({GroundBox("Ground", 0, 0, 40), PassPlatforms(60, 3, 2), hud,
+                   Hero({.components = {keyHold},
+                         .audio = {Sound("Key", "coin_gold"), Sound("Emerald", "coin_silver")}})}));
     GiveHeroParameters(*game, "Ellor");
     game->Frames(2);
     return game;
