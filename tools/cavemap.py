@@ -15,9 +15,9 @@ Layers:
   PassPlatforms one "world/PassLedge" polyline per ledge: the object the down key switches off
   Hazards       death pits ("world/DeathPit" polygons) with their checkpoints
   Markers       checkpoints and other named points
-  Props         mushrooms and the finish
+  Props         mushrooms, the finish, crates, chests and breakable trees
   Pickups       coins, potions and scrolls
-  Actors        enemies (none yet; the hero is in the level's scene)
+  Actors        enemies (the hero is in the level's scene)
 """
 
 import json
@@ -276,11 +276,13 @@ class Level:
         path.write_text(json.dumps(tmj, indent=1) + "\n")
 
     def preview(self) -> str:
-        """The level as text, top row first: # rock, ~ water, = ledge, letters for objects."""
+        """The level as text, top row first: # rock, ~ water, = ledge, letters for objects (lower case for
+        actors)."""
         marks = {}
         for o in self.objects:
             if o.polyline is None and o.polygon is None:
-                marks[(int(o.x), int(o.y))] = (o.name or o.type.split("/")[-1])[:1]
+                mark = (o.name or o.type.split("/")[-1])[:1]
+                marks[(int(o.x), int(o.y))] = mark.lower() if o.layer == "Actors" else mark
             elif o.polygon is not None:
                 for px in range(int(o.polygon[1][0])):
                     marks[(int(o.x) + px, int(o.y))] = "X"

@@ -23,6 +23,12 @@ MAP_DIR = Path(__file__).resolve().parent.parent / "assets" / "maps"
 BRONZE, SILVER, GOLD = "pickups/BronzeCoin", "pickups/SilverCoin", "pickups/GoldCoin"
 POTION, LSCROLL, JSCROLL = "pickups/Potion", "pickups/LScroll", "pickups/JScroll"
 MUSHROOM, FINISH = "level/BounceMushroom", "level/Finish"
+CRATE, COIN_CRATE, CHEST, TREE = "props/Crate", "props/CoinCrate", "props/Chest", "props/PetrifiedTree"
+BEETLE, TOAD, SLEEPER = "enemies/CrystalBeetle", "enemies/GloomToad", "enemies/Slumberback"
+# Where the templates' origins sit above the floor they stand on: the walkers' at the middle of the body
+# (their sensors sweep from there), the slumberback's at the middle of its 2-high box; props' at the foot.
+WALKER_ABOVE_FLOOR = 0.45
+SLEEPER_ABOVE_FLOOR = 1.0
 
 
 def ceiling(level: Level, spans):
@@ -40,81 +46,107 @@ def row(x0, x1, y, step=1.0):
     return out
 
 
+def walker(level: Level, type_, name, x, floor, span):
+    """A walker whose patrol span runs from x to x + span along the floor at height `floor`."""
+    field = "Enemy" if type_ == BEETLE else "EnemyRange"
+    level.obj("Actors", type_, x, floor + WALKER_ABOVE_FLOOR, name, **{f"{field}__walkDistance": float(span)})
+
+
 def level01() -> Level:
     """Moonlit cave mouth: one idea at a time, each shown before it is needed."""
-    lv = Level("level01", 170, 24, seed=11)
-    lv.rock(0, 0, 170, 6).rock(0, 0, 2, 24).rock(168, 0, 170, 24)
-    ceiling(lv, [(2, 18, 16), (18, 38, 18), (38, 61, 21), (61, 66, 14), (66, 79, 15), (79, 83, 15), (83, 94, 15),
-                 (94, 106, 22), (106, 130, 23), (130, 168, 21)])
+    lv = Level("level01", 186, 24, seed=11)
+    lv.rock(0, 0, 186, 6).rock(0, 0, 2, 24).rock(184, 0, 186, 24)
+    ceiling(lv, [(2, 34, 16), (34, 54, 18), (54, 77, 21), (77, 82, 14), (82, 95, 15), (95, 99, 15), (99, 110, 15),
+                 (110, 122, 22), (122, 146, 23), (146, 184, 21)])
     # Run: a flat start with a line of coins to walk through.
     lv.sign("run", 7, 6)
-    lv.coins(BRONZE, row(10.5, 14.5, 6.8))
+    lv.coins(BRONZE, row(9.5, 13.5, 6.8))
+    # Shoot: a crate in the way that always holds a coin, then one beetle alone on open ground, out
+    # on its patrol when the hero arrives, so its back is turned.
+    lv.sign("shoot", 15, 6)
+    lv.obj("Props", COIN_CRATE, 18.5, 6, "CoinCrate")
+    walker(lv, BEETLE, "FirstBeetle", 23.5, 6, 5)
     # Jump: a step of 1, then of 2.
-    lv.sign("jump", 16, 6)
-    lv.rock(18, 6, 22, 7).rock(22, 6, 28, 9)
-    lv.coins(BRONZE, [(19.5, 7.8), (20.5, 7.8), (23.5, 9.8), (25, 9.8), (26.5, 9.8)])
+    lv.sign("jump", 32, 6)
+    lv.rock(34, 6, 38, 7).rock(38, 6, 44, 9)
+    lv.coins(BRONZE, [(35.5, 7.8), (36.5, 7.8), (39.5, 9.8), (41, 9.8), (42.5, 9.8)])
     # A gap three wide over a shallow dip one jump climbs out of.
-    lv.rock(28, 6, 31, 7)
-    lv.coins(BRONZE, [(28.6, 10.6), (29.5, 11.1), (30.4, 10.6)])
+    lv.rock(44, 6, 47, 7)
+    lv.coins(BRONZE, [(44.6, 10.6), (45.5, 11.1), (46.4, 10.6)])
     # Double jump: a wall four high.
-    lv.rock(31, 6, 39, 9)
-    lv.sign("double", 35, 9)
-    lv.rock(39, 6, 45, 13)
-    lv.coins(BRONZE, [(38.2, 10.4), (38.2, 11.6), (38.4, 12.8)])
-    lv.obj("Pickups", SILVER, 40.5, 13.8)
+    lv.rock(47, 6, 55, 9)
+    lv.sign("double", 51, 9)
+    lv.rock(55, 6, 61, 13)
+    lv.coins(BRONZE, [(54.2, 10.4), (54.2, 11.6), (54.4, 12.8)])
+    lv.obj("Pickups", SILVER, 56.5, 13.8)
     # Drop through: the ledge ends at a wall; the way on is the corridor below it.
-    lv.ledges(45, 61, 13)
-    lv.rock(45, 6, 68, 9)
-    lv.coins(BRONZE, row(46.5, 54.5, 13.8, 2))
-    lv.sign("down", 58, 13)
-    lv.coins(BRONZE, row(47.5, 59.5, 9.8, 2))
-    # Ledges are solid only from above: jump up through this one for the coin.
-    lv.ledges(63, 66, 11)
-    lv.obj("Pickups", SILVER, 64.5, 12.4)
+    lv.ledges(61, 77, 13)
+    lv.rock(61, 6, 84, 9)
+    lv.coins(BRONZE, row(62.5, 70.5, 13.8, 2))
+    lv.sign("down", 74, 13)
+    lv.coins(BRONZE, row(63.5, 75.5, 9.8, 2))
+    # Ledges are solid only from above: jump up through this one to the chest on it.
+    lv.ledges(79, 82, 11)
+    lv.obj("Props", CHEST, 81, 11, "LedgeChest")
     # Swim: a pool whose only way on is the tunnel under the wall.
-    lv.sign("swim", 66, 9)
-    lv.pool(68, 4, 94, 9)
-    lv.rock(79, 7, 83, 15)
-    lv.obj("Pickups", GOLD, 69, 4.7)
-    lv.obj("Pickups", SILVER, 81, 5)
-    lv.coins(BRONZE, [(75, 6.5), (77, 5.5), (85, 5.5), (87, 6.5)])
+    lv.sign("swim", 82, 9)
+    lv.pool(84, 4, 110, 9)
+    lv.rock(95, 7, 99, 15)
+    lv.obj("Pickups", GOLD, 85, 4.7)
+    lv.obj("Pickups", SILVER, 97, 5)
+    lv.coins(BRONZE, [(91, 6.5), (93, 5.5), (101, 5.5), (103, 6.5)])
     # Bounce: a cliff too high for a double jump, a mushroom at its foot.
-    lv.rock(94, 6, 106, 9)
-    lv.sign("bounce", 98, 9)
+    lv.rock(110, 6, 122, 9)
+    lv.sign("bounce", 114, 9)
     # Against the cliff, so a hero who simply runs into it rides up the cliff face and over the top.
-    lv.obj("Props", MUSHROOM, 105.3, 9)
-    lv.coins(BRONZE, [(105.3, 11.5), (105.3, 13), (105.3, 14.5)])
-    lv.obj("Pickups", SILVER, 104, 16.2)
-    lv.rock(106, 6, 130, 15)
+    lv.obj("Props", MUSHROOM, 121.3, 9)
+    lv.coins(BRONZE, [(121.3, 11.5), (121.3, 13), (121.3, 14.5)])
+    lv.obj("Pickups", SILVER, 120, 16.2)
+    lv.rock(122, 6, 146, 15)
     # A pit one double jump wide; falling in costs a heart and returns the hero to the stone.
-    lv.put("cave/checkpoint", 113, 15)
-    lv.marker("Checkpoint1", 113.5, 15.1)
-    lv.hole(117, 7, 122, 15)
-    lv.death_pit(117, 7, 122, 8, "Checkpoint1")
-    lv.coins(BRONZE, [(118, 17), (119.5, 18), (121, 17)])
+    lv.put("cave/checkpoint", 129, 15)
+    lv.marker("Checkpoint1", 129.5, 15.1)
+    lv.hole(133, 7, 138, 15)
+    lv.death_pit(133, 7, 138, 8, "Checkpoint1")
+    lv.coins(BRONZE, [(134, 17), (135.5, 18), (137, 17)])
     # The potion gives the heart back.
-    lv.obj("Pickups", POTION, 124.5, 15.6)
-    # The scroll unlocks the staff's skill L; the hall after it is where to try the staff.
-    lv.rock(127, 15, 130, 16)
-    lv.obj("Pickups", LSCROLL, 128.5, 16.7, "LScroll")
-    lv.sign("shoot", 132, 15)
-    lv.rock(130, 6, 168, 15)
-    lv.ledges(141, 146, 18)
-    lv.coins(BRONZE, row(141.5, 145.5, 18.8))
-    lv.coins(BRONZE, row(150.5, 156.5, 15.8, 1.5))
-    lv.obj("Props", FINISH, 163, 15, "Finish")
+    lv.obj("Pickups", POTION, 140.5, 15.6)
+    # The scroll unlocks the staff's skill L, just before the hall where it is needed.
+    lv.rock(143, 15, 146, 16)
+    lv.obj("Pickups", LSCROLL, 144.5, 16.7, "LScroll")
+    lv.rock(146, 6, 184, 15)
+    # The hall: two crates to shoot open, then two beetles patrolling side by side.
+    lv.obj("Props", CRATE, 149.5, 15, "HallCrate1")
+    lv.obj("Props", CRATE, 150.5, 15, "HallCrate2")
+    walker(lv, BEETLE, "HallBeetle1", 153.5, 15, 4)
+    walker(lv, BEETLE, "HallBeetle2", 160.5, 15, 4)
+    lv.ledges(157, 162, 18)
+    lv.coins(BRONZE, row(157.5, 161.5, 18.8))
+    # A toad on the raised ledge before the finish: it sees only what is level with it, so the hero
+    # is in its sight from the moment it climbs up.
+    lv.rock(168, 15, 184, 17)
+    walker(lv, TOAD, "LedgeToad", 173.5, 17, 3)
+    lv.coins(BRONZE, row(177.5, 178.5, 17.8))
+    lv.obj("Props", FINISH, 180.5, 17, "Finish")
     return lv
 
 
 def level02() -> Level:
-    """Crystal galleries: a shaft to climb, a gallery with a chasm, a descent through ledges into a flooded
-    hall, a cliff, a second chasm and the finish; three hidden nooks with gold off the path."""
+    """Crystal galleries: a gallery with a beetle and a toad, a shaft to climb, a gallery with a tree to fell
+    over a chasm and a pack at its end, a descent through ledges into a flooded hall, a cliff, a second
+    chasm and the last tunnel, where a sleeping slumberback lies across the way to the finish; three
+    hidden nooks with gold off the path, a chest in one and another by the JScroll."""
     lv = Level("level02", 200, 46, seed=23)
     lv.rock(0, 0, 200, 4).rock(0, 0, 2, 46).rock(198, 0, 200, 46)
-    # The start gallery.
+    # The start gallery: a beetle on patrol, crates, a toad guarding the foot of the shaft.
     lv.rock(2, 4, 36, 6)
-    ceiling(lv, [(2, 18, 16), (18, 22, 16), (22, 40, 40), (40, 124, 38), (124, 128, 38), (128, 198, 26)])
+    ceiling(lv, [(2, 18, 16), (18, 22, 16), (22, 40, 40), (40, 124, 38), (124, 128, 38), (128, 187, 26),
+                 (187, 198, 20)])
     lv.coins(BRONZE, row(8.5, 15.5, 6.8))
+    walker(lv, BEETLE, "StartBeetle", 13.5, 6, 5)
+    lv.obj("Props", CRATE, 20, 6, "StartCrate1")
+    lv.obj("Props", CRATE, 21, 6, "StartCrate2")
+    walker(lv, TOAD, "StartToad", 23.5, 6, 3)
     # The shaft: a mushroom to the first ledge, then double jumps left and right up to the gallery.
     lv.obj("Props", MUSHROOM, 28.5, 6)
     lv.coins(BRONZE, [(28.5, 9), (29.5, 10.5)])
@@ -123,6 +155,8 @@ def level02() -> Level:
         lv.ledges(x0, x1, top)
         lv.coins(BRONZE, [(x0 + 1.5, top + 0.8), (x1 - 1.5, top + 0.8)])
     lv.obj("Pickups", SILVER, 29, 17.5)
+    # A potion halfway up, for what the start gallery cost.
+    lv.obj("Pickups", POTION, 32, 18.6)
     # Nook 1: a notch in the shaft wall, a double jump left from the ledge below it.
     lv.hole(19, 24, 22, 26)
     lv.obj("Pickups", GOLD, 20.5, 24.7)
@@ -132,18 +166,26 @@ def level02() -> Level:
     lv.obj("Pickups", LSCROLL, 43.5, 31.7, "LScroll")
     lv.put("cave/checkpoint", 49, 30)
     lv.marker("Checkpoint1", 49.5, 30.1)
-    lv.hole(52, 20, 57, 30)
-    lv.death_pit(52, 20, 57, 21, "Checkpoint1")
-    lv.coins(BRONZE, [(53, 32), (54.5, 33), (56, 32)])
+    # A chasm with a petrified tree in a cleft at its lip: walking up to the tree fells it, and its trunk
+    # lies across the chasm level with the banks, a walkway to run over.
+    lv.hole(51, 29, 52, 30).hole(52, 20, 55, 30)
+    lv.death_pit(52, 20, 55, 21, "Checkpoint1")
+    lv.obj("Props", TREE, 51.5, 29, "ChasmTree")
+    lv.coins(BRONZE, row(52.5, 54.5, 31.8))
     lv.rock(60, 30, 63, 32).rock(67, 30, 70, 34).rock(74, 30, 77, 31)
     lv.coins(SILVER, [(61.5, 32.8), (68.5, 34.8)])
     lv.coins(BRONZE, row(71, 73, 31, 1))
+    # The gallery's end: two beetles and a toad behind them.
+    walker(lv, BEETLE, "GalleryBeetle1", 82.5, 30, 3.5)
+    walker(lv, BEETLE, "GalleryBeetle2", 88.5, 30, 3)
+    walker(lv, TOAD, "GalleryToad", 95, 30, 3)
     # Nook 2: a chamber over the gallery's roof, reached by a double jump from the ledge below the gap.
     lv.ledges(79, 84, 35)
     lv.hole(80, 38, 83, 39).hole(80, 39, 90, 42)
     lv.put("cave/vine", 81, 37).put("cave/crystal_hang", 82, 37)
-    lv.coins(GOLD, [(85, 39.7), (86.5, 39.7), (88, 39.7)])
-    lv.obj("Pickups", POTION, 95, 30.6)
+    lv.coins(GOLD, [(85, 39.7), (86.5, 39.7)])
+    lv.obj("Props", CHEST, 88.6, 39, "NookChest")
+    lv.obj("Pickups", POTION, 98.8, 30.6)
     # The descent: ledges across the whole shaft, so the way down is through them, into the flooded hall.
     lv.rock(100, 0, 124, 4)
     for top in (27, 22, 17):
@@ -156,11 +198,14 @@ def level02() -> Level:
     lv.rock(124, 7, 128, 38)
     lv.coins(SILVER, [(126, 5)])
     lv.coins(BRONZE, [(110, 6), (116, 6), (132, 7), (136, 8)])
-    # The cliff: a mushroom on the shore, a chasm, the JScroll on its perch and the finish.
+    # The shore: crates, a mushroom, the cliff.
     lv.rock(140, 4, 150, 11)
+    lv.obj("Props", CRATE, 144.5, 11, "ShoreCrate1")
+    lv.obj("Props", CRATE, 145.5, 11, "ShoreCrate2")
     lv.obj("Props", MUSHROOM, 149.3, 11)
     lv.coins(BRONZE, [(149.3, 14), (149.3, 16)])
     lv.rock(150, 4, 198, 17)
+    walker(lv, BEETLE, "CliffBeetle", 155.5, 17, 4.5)
     lv.put("cave/checkpoint", 163, 17)
     lv.marker("Checkpoint2", 163.5, 17.1)
     lv.hole(166, 6, 171, 17)
@@ -168,8 +213,13 @@ def level02() -> Level:
     lv.coins(BRONZE, [(167, 19), (168.5, 20), (170, 19)])
     lv.ledges(178, 183, 21)
     lv.obj("Pickups", JSCROLL, 180.5, 21.7, "JScroll")
-    lv.coins(BRONZE, row(185, 190, 17.8))
-    lv.obj("Props", FINISH, 194, 17, "Finish")
+    # Up here the shots aimed at the slumberback never reach it.
+    lv.obj("Props", CHEST, 182.3, 21, "PerchChest")
+    lv.coins(BRONZE, row(183.5, 185.5, 17.8))
+    lv.coins(BRONZE, row(193, 194, 17.8))
+    # The last tunnel: too low to jump over the slumberback asleep across it; it has to be shot away.
+    lv.obj("Actors", SLEEPER, 190.5, 17 + SLEEPER_ABOVE_FLOOR, "Slumberback")
+    lv.obj("Props", FINISH, 196, 17, "Finish")
     return lv
 
 

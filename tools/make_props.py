@@ -5,6 +5,7 @@
 
 writes
     assets/templates/props/Crate.json            a crate (BoxHealth): stands on, shoots open
+    assets/templates/props/CoinCrate.json        the crate that always holds a bronze coin
     assets/templates/props/Chest.json            a chest (Chest) that opens when shot
     assets/templates/props/PetrifiedTree.json    a breakable tree (BreakTree) that falls into a bridge
     assets/animations/chest.json, petrified_tree.json
@@ -22,6 +23,7 @@ PROPS = "art/props/"
 PICKUPS = "art/pickups/"
 
 CRATE_LOOT = (40, [("pickups/BronzeCoinDrop", 75), ("pickups/PotionDrop", 25)])
+COIN_CRATE_LOOT = (100, [("pickups/BronzeCoinDrop", 100)])
 CHEST_LOOT = (100, [("pickups/GoldCoinDrop", 60), ("pickups/PotionDrop", 25), ("pickups/SilverCoinDrop", 15)])
 
 
@@ -56,6 +58,16 @@ def crate() -> dict:
             loot(chance, rows),
         ],
         "children": [art("Art", PROPS + "crate.svg", pivot=(0.5, 0), order=2)] + sounds,
+    }}
+
+
+def coin_crate() -> dict:
+    """The crate with its loot made certain: a level's first target, so the first shot always pays."""
+    chance, rows = COIN_CRATE_LOOT
+    table = loot(chance, rows)
+    return {"format": 1, "root": {
+        "template": "props/Crate", "name": "CoinCrate",
+        "overrides": {"EnemyLoot.dropChance": table["dropChance"], "EnemyLoot.LootTable": table["LootTable"]},
     }}
 
 
@@ -116,22 +128,30 @@ def chest() -> dict:
 # The petrified tree: the hero walking into its trigger (layer HeroZone) fires "Break"; it cracks and
 # falls to the right, and when it lands the child "Bridge" (a solid box on layer Ground, off until
 # then) becomes a walkway along the fallen trunk. Mirror the placed tree (scale x -1) to fell it left.
+# The trigger reaches 4 units back from the stump, the side the hero comes from: a hero running at
+# 4 units/s from its edge to the stump takes a second, so the trunk (down at 0.7 s) is a bridge before
+# the hero is over the gap. A tree standing in the middle of a cleft one tile wide and deep at a
+# chasm's lip falls into a walkway level with both banks, which the hero runs across.
 
 STUMP_TOP = 0.45
 TRUNK_LENGTH = 4.0
 TRUNK_WIDTH = 30 / 32
-BRIDGE = (3.9, 0.8)  # along the trunk from the stump, the top a little under the trunk's top edge
+# The walkway along the fallen trunk: from under the stump's back to the crown, its top one tile above
+# the foot (the trunk's top edge is 0.92 up), so it is level with the banks of a cleft one tile deep.
+BRIDGE = (4.4, 0.8)
+BRIDGE_START, BRIDGE_TOP = -0.45, 1.0
 
 TREE = Rig([
     Part("Trunk", "", (0, STUMP_TOP), PROPS + "tree_trunk.svg", (0.5, 0), 2, flash=False),
     Part("Stump", "", (0, 0), PROPS + "tree_stump.svg", (0.5, 0), 3, flash=False),
     Part("DustNear", "", (1.2, STUMP_TOP - 0.3), "art/effects/death_puff.svg", (0.5, 0.5), 4, flash=False, alpha=0),
     Part("DustFar", "", (3.2, STUMP_TOP - 0.3), "art/effects/death_puff.svg", (0.5, 0.5), 4, flash=False, alpha=0),
-    Part("Bridge", "", (BRIDGE[0] / 2 + 0.05, STUMP_TOP), layer="Ground", flash=False, colliders_on=False,
+    Part("Bridge", "", (BRIDGE_START + BRIDGE[0] / 2, BRIDGE_TOP - BRIDGE[1] / 2), layer="Ground", flash=False, colliders_on=False,
          components=[{"type": "BoxCollider", "size": list(BRIDGE), "enabled": False}]),
 ], "Props", sounds={"BreakSound": "Sound"})
 
 LANDED = 0.7
+TREE_TRIGGER = (4.6, 2.4)  # from 4 units behind the stump to 0.6 past it, 2.4 high
 FALLEN = {"Trunk": -90, "Bridge.col": True, "BreakSound.play": True}
 
 TREE_CLIPS = {
@@ -164,7 +184,8 @@ def tree() -> dict:
         "name": "PetrifiedTree", "layer": "HeroZone",
         "components": [
             {"type": "RigidBody", "bodyType": "Kinematic"},
-            {"type": "BoxCollider", "isTrigger": True, "size": [1.6, 2.4], "offset": [-0.2, 1.2]},
+            {"type": "BoxCollider", "isTrigger": True, "size": list(TREE_TRIGGER), "offset": [round(0.6 - TREE_TRIGGER[0] / 2, 3),
+                                                                                  TREE_TRIGGER[1] / 2]},
             {"type": "Animator", "controller": "petrified_tree"},
             {"type": "BreakTree"},
         ],
@@ -214,6 +235,7 @@ def placed_pickup(name: str, tag: str, svg: str, size) -> dict:
 
 def main() -> None:
     write("templates/props/Crate.json", crate())
+    write("templates/props/CoinCrate.json", coin_crate())
     write("animations/chest.json", controller(clips(CHEST, CHEST_CLIPS, CHEST_STATES), [("open", "trigger")],
                                               CHEST_STATES, "Closed", CHEST_TRANSITIONS))
     write("templates/props/Chest.json", chest())

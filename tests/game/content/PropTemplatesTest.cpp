@@ -1,6 +1,7 @@
 // The breakables and the dropped loot (assets/templates/props, assets/templates/pickups/*Drop):
 // a crate bears the hero and breaks to one shot with one of its sounds, a chest opens to a shot and
-// its loot pops out, the tree falls into a bridge the hero can cross, and dropped loot pops up, falls
+// its loot pops out, the tree falls into a bridge the hero can cross (at a run, from a cleft at a
+// chasm's lip), and dropped loot pops up, falls
 // through enemies onto the floor and is picked up by the hero.
 #include "ContentLevel.hpp"
 #include "platform/animator/Animator.hpp"
@@ -110,7 +111,7 @@ TEST_P(PetrifiedTree, FallsIntoABridgeOverTheChasmWhenTheHeroTouchesIt) {
     game->RunFor(1.5f);
     const float y = probe.transform.Position().y;
     if (c.broken) {
-        EXPECT_NEAR(y, 0.85f, 0.06f) << "on the fallen trunk";
+        EXPECT_NEAR(y, 1.0f, 0.06f) << "on the fallen trunk";
     } else {
         EXPECT_LT(y, -2.0f) << "down the chasm";
     }
@@ -122,6 +123,31 @@ INSTANTIATE_TEST_SUITE_P(Props, PetrifiedTree,
                          [](const ::testing::TestParamInfo<TreeCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// As the levels place it: in a cleft one unit deep at a chasm's lip. A hero running at full speed
+// from the near bank fells it from four units away and crosses on the trunk, level with the banks,
+// without a jump and without falling.
+TEST(PetrifiedTreeInACleft, AHeroRunningIntoItCrossesOnTheTrunk) {
+    auto game = StartLevel({.heroX = -8,
+                            .floors = {GroundBox("NearBank", -10, 0, 20), GroundBox("Cleft", 0.5f, -1, 1),
+                                       GroundBox("FarBank", 7, 0, 6)},
+                            .objects = {Placed("props/PetrifiedTree", 0.5f, -1)}});
+    SceneObject& hero = game->Object("Ellor");
+    game->RunFor(0.5f);
+    game->input.Press(Key::D);
+    float lowest = hero.transform.Position().y;
+    ASSERT_TRUE(game->RunUntil(
+        [&] {
+            lowest = std::min(lowest, hero.transform.Position().y);
+            return hero.transform.Position().x > 6;
+        },
+        240))
+        << "stopped at (" << hero.transform.Position().x << ", " << hero.transform.Position().y << ")";
+    EXPECT_EQ(game->Find<Animator>("PetrifiedTree").CurrentStateName(), "Broken");
+    EXPECT_GT(lowest, -0.1f) << "ran over the trunk";
+    EXPECT_NEAR(hero.transform.Position().y, 0.0f, 0.05f) << "on the far bank";
+    EXPECT_TRUE(Problems(*game).empty()) << ::testing::PrintToString(Problems(*game));
+}
 
 struct DropCase {
     const char* name;

@@ -17,16 +17,19 @@ using namespace platform;
 using namespace platform::testing;
 
 namespace {
-constexpr float kCheckpointX = 113.5f; // the stone before the pit (assets/maps/level01.tmj, Markers)
-constexpr float kPitLeft = 117;
+constexpr float kCheckpointX = 129.5f; // the stone before the pit (assets/maps/level01.tmj, Markers)
+constexpr float kPitLeft = 133;
 constexpr const char* kGameOver = "/AllCanvas/GameOverCanvas";
 
 class LevelOneDeath : public ::testing::Test {
 protected:
     void SetUp() override {
         game.StartRecording();
+        DrawNothing(game);
         StartAsCommandLine(game, 1);
-        ASSERT_TRUE(PlayLevel01ToThePit(pilot)) << pilot.Failure();
+        ASSERT_TRUE(PlayLevel01ToTheFirstBeetle(pilot) && PlayLevel01FirstBeetle(pilot) &&
+                    PlayLevel01ToThePit(pilot))
+            << pilot.Failure();
     }
 
     // Falls until the last heart is gone (each fall one heart, and no game-over screen before the

@@ -1,8 +1,14 @@
 #include "LevelPilot.hpp"
 
+#include "enemies/Chest.hpp"
+#include "enemies/CoinEnemy.hpp"
+#include "platform/physics/Collider.hpp"
 #include "platform/physics/RigidBody.hpp"
 #include "player/KeyBoardController.hpp"
+#include "player/PlayerController.hpp"
+#include "player/PlayerHealth.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -11,6 +17,10 @@ namespace platform::testing {
 namespace {
 constexpr float kFloorTolerance = 0.1f;
 constexpr float kFrame = 1.0f / 60.0f;
+// Shots are pressed every other frame: a fresh key press each time, taken as soon as the staff is ready.
+constexpr int kShotPressEvery = 2;
+// Closer than this the hero backs off before shooting: a beetle's thrust reaches 1.25 from its middle.
+constexpr float kTooClose = 1.0f;
 } // namespace
 
 LevelPilot::LevelPilot(Harness& game, std::string heroPath) : game(game), heroPath(std::move(heroPath)) {}
@@ -68,7 +78,13 @@ void LevelPilot::Tap(Key key) {
 
 bool LevelPilot::Until(const std::string& what, const std::function<bool()>& done, float seconds) {
     const int frames = static_cast<int>(std::ceil(seconds / kFrame));
-    if (game.RunUntil(done, frames)) {
+    const auto checkedDone = [&] {
+        for (const auto& check : checks) {
+            check();
+        }
+        return done();
+    };
+    if (game.RunUntil(checkedDone, frames)) {
         return true;
     }
     if (failure.empty()) {
@@ -78,7 +94,9 @@ bool LevelPilot::Until(const std::string& what, const std::function<bool()>& don
 }
 
 void LevelPilot::Wait(float seconds) {
-    game.RunFor(seconds);
+    int frames = static_cast<int>(std::ceil(seconds / kFrame));
+    Until(
+        "wait", [&] { return --frames <= 0; }, seconds + 1);
 }
 
 bool LevelPilot::StandsOn(float top) const {
@@ -151,6 +169,101 @@ bool LevelPilot::ReachFinish(float limit) {
         failure = "touch the finish: ran to x = " + std::to_string(limit) + " without it; " + Where();
     }
     return shown && loadingScreen.ActiveInHierarchy();
+}
+
+bool LevelPilot::Exists(const std::string& path) const {
+    const Ref<SceneObject> found = game.GetScene().FindPath(path);
+    return found && !found->IsDestroyed();
+}
+
+bool LevelPilot::ShootDown(const std::string& path, float range, float seconds) {
+    return ShootUntil(
+        path, "shoot down " + path, [&] { return !Exists(path); }, range, seconds);
+}
+
+bool LevelPilot::ShootOpen(const std::string& path, float range) {
+    const Ref<SceneObject> found = game.GetScene().FindPath(path);
+    const Ref<ellor::Chest> chest = found ? found->GetComponent<ellor::Chest>() : nullptr;
+    return ShootUntil(
+        path, "shoot open " + path, [&] { return chest && !chest->col->Enabled(); }, range, 10);
+}
+
+bool LevelPilot::ShootUntil(const std::string& path, const std::string& what,
+                            const std::function<bool()>& done, float range, float seconds) {
+    if (!Exists(path)) {
+        failure = what + ": it is not there; " + Where();
+        return false;
+    }
+    int frames = 0;
+    const bool reached = Until(
+        what,
+        [&] {
+            if (done()) {
+                return true;
+            }
+            const float dx = game.GetScene().FindPath(path)->transform.Position().x - Hero().x;
+            const int toward = dx >= 0 ? 1 : -1;
+            if (std::abs(dx) > range) {
+                Hold(toward);
+            } else if (std::abs(dx) < kTooClose) {
+                Hold(-toward);
+            } else {
+                // A one-frame press turns a hero that faces away.
+                Hold(Mover().facingRight == (toward > 0) ? 0 : toward);
+            }
+            if (++frames % kShotPressEvery == 0) {
+                Tap(Key::K);
+            }
+            return false;
+        },
+        seconds);
+    Hold(0);
+    return reached;
+}
+
+std::vector<SceneObject*> LevelPilot::Drops() const {
+    std::vector<SceneObject*> drops;
+    game.GetScene().VisitAll([&](SceneObject& object) {
+        if (!object.IsDestroyed() && object.ActiveInHierarchy() && object.GetComponent<ellor::CoinEnemy>()) {
+            drops.push_back(&object);
+        }
+        return true;
+    });
+    const float x = Hero().x;
+    std::sort(drops.begin(), drops.end(), [x](const SceneObject* a, const SceneObject* b) {
+        return std::abs(a->transform.Position().x - x) < std::abs(b->transform.Position().x - x);
+    });
+    return drops;
+}
+
+bool LevelPilot::CollectDrops(float seconds) {
+    while (!Drops().empty()) {
+        const Ref<SceneObject> drop(Drops().front());
+        const bool taken = Until(
+            "take the loot at x = " + std::to_string(drop->transform.Position().x),
+            [&] {
+                if (!drop || drop->IsDestroyed()) {
+                    return true;
+                }
+                const float dx = drop->transform.Position().x - Hero().x;
+                Hold(std::abs(dx) < 0.1f ? 0 : dx > 0 ? 1 : -1);
+                return false;
+            },
+            seconds);
+        Hold(0);
+        if (!taken) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int LevelPilot::Hearts() const {
+    return game.Find<ellor::PlayerHealth>(heroPath).health;
+}
+
+int LevelPilot::Coins() const {
+    return game.Find<ellor::PlayerController>(heroPath).score;
 }
 
 } // namespace platform::testing

@@ -7,10 +7,13 @@
 //   pilot.RunTo(17.5);                   // hold right until x >= 17.5
 //   pilot.JumpOnto(21, 22.5, 9);          // from x = 21 jump, land on y = 9 at or past x = 22.5
 //   pilot.JumpOnto(37.6, 39.6, 13, true); // the same with an air jump near the top
+//   pilot.ShootDown("/Actors/FirstBeetle"); // face it and shoot until it is gone
+//   pilot.CollectDrops();                // walk into the loot it left
 #include "support/Harness.hpp"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace ellor {
 class KeyBoardController;
@@ -51,6 +54,23 @@ public:
     bool Drop();
     // Lets go of the direction keys and waits until the hero stands still.
     bool Stop();
+    // The object at the path is in the scene and not being destroyed.
+    bool Exists(const std::string& path) const;
+    // Shoots the basic shot (K) at the object at `path` until it is gone: stands and faces it, steps
+    // towards it while it is further than `range`, and presses K as often as the shot is ready. The
+    // target must be level with the hero, on the floor the hero stands on.
+    bool ShootDown(const std::string& path, float range = 5.5f, float seconds = 20);
+    // The same at a chest, until it is emptied (its collider off, its loot out).
+    bool ShootOpen(const std::string& path, float range = 5.5f);
+    // Walks into every piece of dropped loot lying in the scene (coins and potions that popped out of
+    // what was destroyed or opened), nearest first, until each is taken. None at all is done at once.
+    bool CollectDrops(float seconds = 6);
+    // The loot lying in the scene, nearest first.
+    std::vector<SceneObject*> Drops() const;
+    int Hearts() const;
+    int Coins() const;
+    // Called at every frame the pilot waits through (checks that watch a whole play).
+    void EachFrame(std::function<void()> check) { checks.push_back(std::move(check)); }
     // Runs right (up to x = `limit`) until the hero touches the finish and the loading screen shows.
     bool ReachFinish(float limit);
     bool StandsOn(float top) const;
@@ -59,11 +79,14 @@ public:
 
 private:
     ellor::KeyBoardController& Mover() const;
+    bool ShootUntil(const std::string& path, const std::string& what, const std::function<bool()>& done,
+                    float range, float seconds);
 
     Harness& game;
     std::string heroPath;
     int held = 0;
     std::string failure;
+    std::vector<std::function<void()>> checks;
 };
 
 } // namespace platform::testing

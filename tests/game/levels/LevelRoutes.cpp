@@ -45,32 +45,51 @@ bool BounceUp(LevelPilot& p, float runTo, float top, float landX) {
 } // namespace
 
 bool PlayLevel01(LevelPilot& p) {
-    return PlayLevel01ToThePit(p) && PlayLevel01FromThePit(p);
+    return PlayLevel01ToTheFirstBeetle(p) && PlayLevel01FirstBeetle(p) && PlayLevel01ToThePit(p) &&
+           PlayLevel01FromThePit(p);
+}
+
+bool PlayLevel01ToTheFirstBeetle(LevelPilot& p) {
+    // The shooting lesson: the crate in the way and the coin it always holds.
+    return p.LandOn(6) && p.RunTo(15) && p.Stop() && p.ShootDown("/Props/CoinCrate") && p.CollectDrops();
+}
+
+bool PlayLevel01FirstBeetle(LevelPilot& p) {
+    return p.ShootDown(kLevel01FirstBeetle) && p.CollectDrops();
 }
 
 bool PlayLevel01ToThePit(LevelPilot& p) {
-    return p.LandOn(6) &&
-           // Steps of one and two, a gap three wide.
-           p.JumpOnto(16.8f, 19, 7) && p.JumpOnto(21, 22.5f, 9) && p.JumpOnto(27.7f, 31.5f, 9) &&
-           // The wall four high: a double jump.
-           p.JumpOnto(37.6f, 39.6f, 13, true) &&
-           // Along the ledge to its end, then down through it.
-           p.RunTo(59.5f) && p.Stop() && p.DropTo(9) &&
-           // Up through the small ledge for its coin.
-           p.JumpOnto(63, 63.5f, 11) &&
-           // Into the pool and under the wall.
-           p.RunTo(69) && SwimUnder(p, 84, 9, 95) &&
-           // The mushroom up the cliff.
-           BounceUp(p, 103.5f, 15, 106.5f);
+    return // Steps of one and two, a gap three wide.
+        p.JumpOnto(32.8f, 35, 7) && p.JumpOnto(37, 38.5f, 9) && p.JumpOnto(43.7f, 47.5f, 9) &&
+        // The wall four high: a double jump.
+        p.JumpOnto(53.6f, 55.6f, 13, true) &&
+        // Along the ledge to its end, then down through it.
+        p.RunTo(75.5f) && p.Stop() && p.DropTo(9) &&
+        // Up through the small ledge to its chest.
+        p.JumpOnto(77.8f, 79.2f, 11) && p.Stop() && p.ShootOpen("/Props/LedgeChest") && p.CollectDrops() &&
+        // Into the pool and under the wall.
+        p.RunTo(85) && SwimUnder(p, 100, 9, 111) &&
+        // The mushroom up the cliff.
+        BounceUp(p, 119.5f, 15, 122.5f);
 }
 
 bool PlayLevel01FromThePit(LevelPilot& p) {
-    // The pit, then the scroll's altar.
-    return p.JumpOnto(116.6f, 122.6f, 15, true) && p.JumpOnto(126.2f, 127.6f, 16) && p.ReachFinish(170);
+    return // The pit, then the scroll's altar.
+        p.JumpOnto(132.6f, 138.6f, 15, true) && p.JumpOnto(142.2f, 143.6f, 16) &&
+        // The hall: its two crates, the two beetles.
+        p.RunTo(146.5f) && p.LandOn(15) && p.Stop() && p.ShootDown("/Props/HallCrate1") &&
+        p.ShootDown("/Props/HallCrate2") && p.CollectDrops() && p.ShootDown("/Actors/HallBeetle1") &&
+        p.ShootDown("/Actors/HallBeetle2") && p.CollectDrops() &&
+        // Up onto the toad's ledge, the toad, the finish.
+        p.JumpOnto(167, 168.8f, 17) && p.Stop() && p.ShootDown("/Actors/LedgeToad") && p.CollectDrops() &&
+        p.ReachFinish(186);
 }
 
 bool PlayLevel02(LevelPilot& p) {
-    if (!(p.LandOn(6) && BounceUp(p, 27, 11, 29.3f) && p.Stop())) {
+    // The start gallery: its beetle, the crates, the toad by the shaft.
+    if (!(p.LandOn(6) && p.ShootDown("/Actors/StartBeetle") && p.CollectDrops() &&
+          p.ShootDown("/Props/StartCrate1") && p.ShootDown("/Props/StartCrate2") && p.CollectDrops() &&
+          p.ShootDown("/Actors/StartToad") && p.CollectDrops() && BounceUp(p, 27, 11, 29.3f) && p.Stop())) {
         return false;
     }
     // Up the shaft: from each ledge to the one above on the other side.
@@ -86,15 +105,23 @@ bool PlayLevel02(LevelPilot& p) {
         }
     }
     return
-        // The gallery: the scroll's altar, the chasm, three pillars.
-        p.JumpOnto(41, 42.5f, 31) && p.JumpOnto(51.7f, 57.6f, 30, true) && p.JumpOnto(59.2f, 60.5f, 32) &&
+        // The gallery: the scroll's altar, the chasm on the tree's trunk, three pillars.
+        p.JumpOnto(41, 42.5f, 31) && p.RunTo(56.5f) && p.LandOn(30) && p.JumpOnto(59.2f, 60.5f, 32) &&
         p.JumpOnto(62.6f, 67.5f, 34, true) && p.RunTo(71) && p.LandOn(30) && p.JumpOnto(73.2f, 74.5f, 31) &&
+        // Down from the last pillar to the gallery's end: two beetles, the toad behind them.
+        p.RunTo(77.6f) && p.LandOn(30) && p.Stop() && p.ShootDown("/Actors/GalleryBeetle1") &&
+        p.ShootDown("/Actors/GalleryBeetle2") && p.ShootDown("/Actors/GalleryToad") && p.CollectDrops() &&
         // Off the gallery's end onto the first ledge of the descent, and down through all three.
         p.RunTo(101) && p.LandOn(27) && p.Stop() && p.DropTo(22) && p.DropTo(17) && p.Drop() &&
-        // The flooded hall, under its wall, out onto the shore and up the cliff.
-        SwimUnder(p, 129, 11, 141) && BounceUp(p, 148, 17, 150.5f) &&
-        // The second chasm, the JScroll's perch, the finish.
-        p.JumpOnto(165.7f, 171.6f, 17, true) && p.JumpOnto(177, 178.8f, 21, true) && p.ReachFinish(200);
+        // The flooded hall, under its wall, out onto the shore, its crates, and up the cliff.
+        SwimUnder(p, 129, 11, 141) && p.Stop() && p.ShootDown("/Props/ShoreCrate1") &&
+        p.ShootDown("/Props/ShoreCrate2") && p.CollectDrops() && BounceUp(p, 148, 17, 150.5f) &&
+        // The beetle on the cliff top, the second chasm, the JScroll's perch and its chest.
+        p.Stop() && p.ShootDown("/Actors/CliffBeetle") && p.CollectDrops() &&
+        p.JumpOnto(165.7f, 171.6f, 17, true) && p.JumpOnto(177, 178.8f, 21, true) && p.Stop() &&
+        p.ShootOpen("/Props/PerchChest") && p.CollectDrops() &&
+        // The last tunnel: the slumberback shot away, the finish.
+        p.RunTo(184) && p.LandOn(17) && p.ShootDown("/Actors/Slumberback", 5.5f, 30) && p.ReachFinish(200);
 }
 
 bool PlayTankvilasToTheGate(LevelPilot& p) {

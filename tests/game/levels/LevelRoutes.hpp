@@ -1,16 +1,24 @@
 #pragma once
 // The way through each level (and Tankvilas), played with the keyboard from the hero's start until the
 // hero touches the finish. They follow the levels' maps (assets/maps/levelNN.tmj): a change to a
-// level that moves a floor, a gap or a mushroom is a change to its route here. Each returns false at
-// the first step it could not do; the pilot's failure names the step and where the hero was.
+// level that moves a floor, a gap, a mushroom or an enemy is a change to its route here. The hero shoots
+// what is in the way (crates, enemies, the sleeping slumberback), opens the chests on the way and
+// takes every coin and potion they leave. Each returns false at the first step it could not do; the
+// pilot's failure names the step and where the hero was.
 namespace platform::testing {
 
 class LevelPilot;
 
 bool PlayLevel01(LevelPilot& pilot);
-// Level 1 in two halves: from the start onto the cliff top before the pit, and from there on.
+// Level 1 in parts: from the start to the first beetle (the crate shot open and its coin taken); the
+// beetle shot down with the basic shot and whatever it dropped taken; on onto the cliff top before
+// the pit; and from there through the hall to the finish.
+bool PlayLevel01ToTheFirstBeetle(LevelPilot& pilot);
+bool PlayLevel01FirstBeetle(LevelPilot& pilot);
 bool PlayLevel01ToThePit(LevelPilot& pilot);
 bool PlayLevel01FromThePit(LevelPilot& pilot);
+// The first beetle (assets/maps/level01.tmj, Actors).
+inline constexpr const char* kLevel01FirstBeetle = "/Actors/FirstBeetle";
 bool PlayLevel02(LevelPilot& pilot);
 // Tankvilas (assets/maps/tankvilas.tmj) from the hero's start along the lowest street into the gate.
 bool PlayTankvilasToTheGate(LevelPilot& pilot);

@@ -4,6 +4,7 @@
 #include "platform/core/RunContext.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/input/InputRecording.hpp"
+#include "platform/render/RenderModule.hpp"
 #include "progress/LevelFromCommandLine.hpp"
 
 #include <cstdlib>
@@ -31,6 +32,10 @@ void StartAsCommandLine(Harness& game, int index) {
         throw std::runtime_error(entry.file + " refused: " + (log.empty() ? "" : log.back()));
     }
     game.Frame();
+}
+
+void DrawNothing(Harness& game) {
+    game.engine->Module<RenderModule>()->DrawOnlyWhen([] { return false; });
 }
 
 void SaveRecordingIfAsked(const Harness& game, const std::string& name) {

@@ -15,6 +15,10 @@ const BuildEntry& SceneAt(Harness& game, int index);
 // Throws when the scene is refused.
 void StartAsCommandLine(Harness& game, int index);
 
+// From now on frames run all their logic and draw nothing, as `ellor --headless` runs the frames it
+// does not keep (plays that read no screen are three times faster in a debug build).
+void DrawNothing(Harness& game);
+
 // With ELLOR_PLAY_RECORDINGS=DIR, writes the run recorded so far (Harness::StartRecording) to
 // DIR/<name>.replay.json, which `ellor --scene N --replay FILE` plays back; add --headless
 // --screenshot FILE for a picture of where the run was when it was written.

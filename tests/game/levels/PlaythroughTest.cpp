@@ -1,8 +1,10 @@
 // Whole-game plays: a level started as `--scene N` starts it, played through with the keyboard to
 // its finish, the loading screen tapped once its prompt shows, and the next scene running with the
 // progress stored exactly as the game writes it. Level 1 leads into level 2; level 2, the last
-// level built, wraps to scene 0.
+// level built, wraps to scene 0. On the way the hero shoots down every enemy of the level, and none
+// of them starts its attack out of the player's view.
 // Each play can be kept as a replay (see SaveRecordingIfAsked).
+#include "EngagementWatch.hpp"
 #include "LevelPilot.hpp"
 #include "LevelRoutes.hpp"
 #include "LevelStart.hpp"
@@ -41,9 +43,19 @@ void ExpectQuiet(const Harness& game) {
     }
 }
 
+// Every enemy of the level is gone: shot down on the way.
+int EnemiesLeft(const Harness& game) {
+    const Ref<SceneObject> actors = game.GetScene().FindPath("/Actors");
+    int left = 0;
+    for (std::size_t i = 0; i < actors->ChildCount(); ++i) {
+        left += actors->Child(i).IsDestroyed() ? 0 : 1;
+    }
+    return left;
+}
+
 struct Play {
     int level;
-    std::function<bool(LevelPilot&)> route;
+    std::function<bool(Harness&, LevelPilot&)> route;
     const char* storedBefore; // "Levels" as the player left it, or nullptr for a first run
     int next;                 // the scene that follows
     const char* nextPlace;    // what its loading screen names it
@@ -56,9 +68,15 @@ void PlayThrough(const Play& play) {
         game.prefs->SetString("Levels", play.storedBefore);
     }
     game.StartRecording();
+    DrawNothing(game);
     StartAsCommandLine(game, play.level);
     LevelPilot pilot(game);
-    ASSERT_TRUE(play.route(pilot)) << pilot.Failure();
+    EngagementWatch watch(game);
+    pilot.EachFrame([&] { watch.Check(); });
+    ASSERT_TRUE(play.route(game, pilot)) << pilot.Failure();
+    EXPECT_EQ(EnemiesLeft(game), 0);
+    EXPECT_GT(watch.Engagements(), 0);
+    EXPECT_TRUE(watch.Faults().empty()) << ::testing::PrintToString(watch.Faults());
     EXPECT_EQ(game.Find<Text>("/LoadingScreen/LocationName").text, play.nextPlace);
     TapThroughLoadingScreen(game, pilot, SceneAt(game, play.next).name);
     game.Frames(5);
@@ -67,12 +85,30 @@ void PlayThrough(const Play& play) {
     ExpectQuiet(game);
     SaveRecordingIfAsked(game, SceneAt(game, play.level).name);
 }
+
+// Level 1 with its first beetle cleared by the basic shot (the only attack the hero has there) and
+// the loot it drops taken: the roll is made certain, 0 passing the 60 % gate and 80 falling in the
+// silver coin's row (71 … 90 of 0 … 99).
+bool PlayLevel01TakingTheFirstBeetlesLoot(Harness& game, LevelPilot& p) {
+    if (!PlayLevel01ToTheFirstBeetle(p)) {
+        return false;
+    }
+    game.Context().random.QueueInt(0);
+    game.Context().random.QueueInt(80);
+    const int coins = p.Coins();
+    if (!PlayLevel01FirstBeetle(p)) {
+        return false;
+    }
+    EXPECT_FALSE(p.Exists(kLevel01FirstBeetle));
+    EXPECT_EQ(p.Coins(), coins + 2) << "the silver coin the first beetle dropped";
+    return PlayLevel01ToThePit(p) && PlayLevel01FromThePit(p);
+}
 } // namespace
 
 // A first run: level 1 opens level 2 and leads into it.
 TEST(Playthrough, Level01FromStartToFinishLeadsIntoLevel02) {
     PlayThrough({.level = 1,
-                 .route = PlayLevel01,
+                 .route = PlayLevel01TakingTheFirstBeetlesLoot,
                  .storedBefore = nullptr,
                  .next = 2,
                  .nextPlace = "Crystal Cave",
@@ -82,7 +118,7 @@ TEST(Playthrough, Level01FromStartToFinishLeadsIntoLevel02) {
 // Played on from level 1: the last level opens nothing more and wraps to scene 0.
 TEST(Playthrough, Level02FromStartToFinishWrapsToSceneZero) {
     PlayThrough({.level = 2,
-                 .route = PlayLevel02,
+                 .route = [](Harness&, LevelPilot& p) { return PlayLevel02(p); },
                  .storedBefore = kTwoLevelsOpen,
                  .next = 0,
                  .nextPlace = "Main Menu",

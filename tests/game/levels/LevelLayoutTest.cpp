@@ -1,0 +1,251 @@
+// Where each level's enemies and props stand, checked against the rock and ledges of its map: every
+// walker's patrol span (its body swept from the span's left end to its right end) lies on floor from
+// end to end with no rock and nothing solid in it, since a walker turns only at its span's ends (a wall
+// would hold it and a gap would drop it); every solid collider of an enemy or a prop starts clear of
+// the rock, the ledges and every other enemy and prop, so nothing starts stuck; and a sleeping creature
+// leaves no room over it for the hero, so its tunnel is shut until it is shot away.
+#include "LevelStart.hpp"
+#include "enemies/BlueSleepHealth.hpp"
+#include "enemies/Walker.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/maps/TiledLoader.hpp"
+#include "platform/physics/CapsuleCollider.hpp"
+#include "platform/physics/Collider.hpp"
+#include "support/CaseName.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+using namespace platform;
+using namespace platform::testing;
+
+namespace {
+constexpr float kInset = 0.02f;      // boxes that only touch do not overlap
+constexpr float kFloorSnap = 0.05f;  // how far above its floor a body may start
+constexpr float kNoCeiling = 100.0f; // the distance reported when no rock is above
+
+// The level's rock cells and ledges as its map draws them, in world units (y up, one unit per tile).
+class LevelGeometry {
+public:
+    explicit LevelGeometry(const std::filesystem::path& mapFile) {
+        const TiledMap map = LoadTiledMap(mapFile, {.assetsRoot = ELLOR_ASSET_DIR});
+        const TileLayer& ground = *map.FindTileLayer("Ground");
+        for (int row = 0; row < ground.height; ++row) {
+            for (int x = 0; x < ground.width; ++x) {
+                if (!ground.At(x, row).Empty()) {
+                    rock.insert({x, map.height - 1 - row});
+                }
+            }
+        }
+        for (const MapObject& ledge : map.FindObjectLayer("PassPlatforms")->objects) {
+            const float x0 =
+                (ledge.position.x + std::min(ledge.points[0].x, ledge.points[1].x)) / map.tileWidth;
+            const float x1 =
+                (ledge.position.x + std::max(ledge.points[0].x, ledge.points[1].x)) / map.tileWidth;
+            const float top =
+                static_cast<float>(map.height) - (ledge.position.y + ledge.points[0].y) / map.tileHeight;
+            ledges.push_back({x0, x1, top});
+        }
+    }
+
+    bool Rock(int x, int y) const { return rock.contains({x, y}); }
+
+    // Rock under the column at height `top`, or a ledge at `top` over it.
+    bool FloorAt(int column, int top) const {
+        if (Rock(column, top - 1)) {
+            return true;
+        }
+        return std::any_of(ledges.begin(), ledges.end(), [&](const Ledge& l) {
+            return std::abs(l.top - static_cast<float>(top)) < kInset &&
+                   l.x0 <= static_cast<float>(column) + kInset &&
+                   l.x1 >= static_cast<float>(column + 1) - kInset;
+        });
+    }
+
+    // The first rock cell the box overlaps, if any.
+    std::optional<std::pair<int, int>> RockIn(const Bounds2& box) const {
+        for (int y = Cell(box.min.y); y <= Cell(box.max.y - 2 * kInset); ++y) {
+            for (int x = Cell(box.min.x); x <= Cell(box.max.x - 2 * kInset); ++x) {
+                if (Rock(x, y)) {
+                    return std::pair{x, y};
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // A ledge passing through the box (not along its top or bottom edge).
+    bool LedgeThrough(const Bounds2& box) const {
+        return std::any_of(ledges.begin(), ledges.end(), [&](const Ledge& l) {
+            return l.top > box.min.y + kInset && l.top < box.max.y - kInset && l.x0 < box.max.x - kInset &&
+                   l.x1 > box.min.x + kInset;
+        });
+    }
+
+    // Distance from the box's top up to the rock above it.
+    float HeadroomOver(const Bounds2& box) const {
+        for (int y = Cell(box.max.y - kInset); y < Cell(box.max.y) + static_cast<int>(kNoCeiling); ++y) {
+            for (int x = Cell(box.min.x); x <= Cell(box.max.x - 2 * kInset); ++x) {
+                if (Rock(x, y)) {
+                    return static_cast<float>(y) - box.max.y;
+                }
+            }
+        }
+        return kNoCeiling;
+    }
+
+private:
+    struct Ledge {
+        float x0, x1, top;
+    };
+    static int Cell(float v) { return static_cast<int>(std::floor(v + kInset)); }
+
+    std::set<std::pair<int, int>> rock;
+    std::vector<Ledge> ledges;
+};
+
+bool Overlap(const Bounds2& a, const Bounds2& b) {
+    return a.min.x < b.max.x - kInset && b.min.x < a.max.x - kInset && a.min.y < b.max.y - kInset &&
+           b.min.y < a.max.y - kInset;
+}
+
+std::string Describe(const Bounds2& box) {
+    std::ostringstream out;
+    out << "(" << box.min.x << ", " << box.min.y << ") - (" << box.max.x << ", " << box.max.y << ")";
+    return out.str();
+}
+
+// Something the level places: an enemy (layer Actors) or a prop (layer Props), with its solid colliders.
+struct Placed {
+    SceneObject* object;
+    std::vector<Bounds2> solids;
+};
+
+std::vector<Placed> PlacedIn(const Harness& game) {
+    std::vector<Placed> all;
+    for (const char* layer : {"/Actors", "/Props"}) {
+        const Ref<SceneObject> root = game.GetScene().FindPath(layer);
+        if (!root) {
+            ADD_FAILURE() << "no layer " << layer;
+            continue;
+        }
+        for (std::size_t i = 0; i < root->ChildCount(); ++i) {
+            Placed placed{&root->Child(i), {}};
+            for (const Ref<Collider>& collider : placed.object->GetComponentsInChildren<Collider>()) {
+                if (collider->Enabled() && !collider->isTrigger) {
+                    placed.solids.push_back(collider->Bounds());
+                }
+            }
+            all.push_back(placed);
+        }
+    }
+    return all;
+}
+
+LevelGeometry GeometryOf(Harness& game, int level) {
+    std::ifstream in(std::filesystem::path(ELLOR_ASSET_DIR) / SceneAt(game, level).file);
+    const std::string map = nlohmann::json::parse(in).at("map").get<std::string>();
+    return LevelGeometry(std::filesystem::path(ELLOR_ASSET_DIR) / map);
+}
+
+// The walker's body swept along its patrol span.
+Bounds2 Span(const SceneObject& object, const ellor::Walker& walker, const Bounds2& body) {
+    const Vec3 at = object.transform.Position();
+    return {{walker.leftBoundaryPosition.x + body.min.x - at.x, body.min.y},
+            {walker.rightBoundaryPosition.x + body.max.x - at.x, body.max.y}};
+}
+
+class LevelLayout : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        StartAsCommandLine(game, GetParam());
+        placed_ = PlacedIn(game);
+    }
+
+    Harness game;
+    std::vector<Placed> placed_;
+};
+} // namespace
+
+TEST_P(LevelLayout, EveryPatrolSpanLiesOnClearFloor) {
+    const LevelGeometry level = GeometryOf(game, GetParam());
+    std::vector<std::pair<std::string, Bounds2>> spans;
+    for (const Placed& placed : placed_) {
+        const Ref<ellor::Walker> walker = placed.object->GetComponent<ellor::Walker>();
+        if (!walker) {
+            continue;
+        }
+        const std::string& name = placed.object->name;
+        const Bounds2 body = placed.object->GetComponent<Collider>()->Bounds();
+        const Bounds2 span = Span(*placed.object, *walker, body);
+        const int floor = static_cast<int>(std::round(body.min.y));
+        ASSERT_NEAR(body.min.y, static_cast<float>(floor), kFloorSnap)
+            << name << " does not stand on a floor";
+        for (int column = static_cast<int>(std::floor(span.min.x + kInset));
+             column <= static_cast<int>(std::floor(span.max.x - kInset)); ++column) {
+            EXPECT_TRUE(level.FloorAt(column, floor))
+                << name << ": no floor at height " << floor << " under x = " << column << " in its span "
+                << Describe(span);
+        }
+        if (const auto rock = level.RockIn(span)) {
+            ADD_FAILURE() << name << ": rock at cell (" << rock->first << ", " << rock->second
+                          << ") in its span " << Describe(span);
+        }
+        EXPECT_FALSE(level.LedgeThrough(span))
+            << name << ": a ledge runs through its span " << Describe(span);
+        for (const Placed& other : placed_) {
+            for (const Bounds2& solid : other.solids) {
+                EXPECT_TRUE(other.object == placed.object || !Overlap(span, solid))
+                    << name << ": " << other.object->name << " stands in its span " << Describe(span);
+            }
+        }
+        for (const auto& [otherName, otherSpan] : spans) {
+            EXPECT_FALSE(Overlap(span, otherSpan))
+                << name << " and " << otherName << " patrol the same ground";
+        }
+        spans.emplace_back(name, span);
+    }
+    EXPECT_FALSE(spans.empty()) << "a level with no walker";
+}
+
+TEST_P(LevelLayout, EveryEnemyAndPropStartsClearOfTheRockAndOfEachOther) {
+    const LevelGeometry level = GeometryOf(game, GetParam());
+    for (const Placed& placed : placed_) {
+        const std::string& name = placed.object->name;
+        for (const Bounds2& solid : placed.solids) {
+            if (const auto rock = level.RockIn(solid)) {
+                ADD_FAILURE() << name << " starts in the rock at cell (" << rock->first << ", "
+                              << rock->second << "): " << Describe(solid);
+            }
+            EXPECT_FALSE(level.LedgeThrough(solid)) << name << " starts across a ledge: " << Describe(solid);
+            for (const Placed& other : placed_) {
+                if (other.object == placed.object) {
+                    continue;
+                }
+                for (const Bounds2& theirs : other.solids) {
+                    EXPECT_FALSE(Overlap(solid, theirs)) << name << " starts inside " << other.object->name;
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CrystalCave, LevelLayout, ::testing::Values(1, 2),
+                         [](const auto& info) { return CaseName("Level0" + std::to_string(info.param)); });
+
+// Level 2's last tunnel: the slumberback lies across it with less room over it than the hero is tall.
+TEST(LevelTwoLayout, TheSlumberbackLeavesTheHeroNoWayOverIt) {
+    Harness game;
+    StartAsCommandLine(game, 2);
+    const LevelGeometry level = GeometryOf(game, 2);
+    const SceneObject& sleeper = game.Object("/Actors/Slumberback");
+    ASSERT_TRUE(sleeper.GetComponent<ellor::BlueSleepHealth>());
+    const Bounds2 body = sleeper.GetComponent<Collider>()->Bounds();
+    EXPECT_LT(level.HeadroomOver(body), game.Find<CapsuleCollider>("Ellor").size.y);
+}
