@@ -81,6 +81,7 @@ CHEST = Rig([
 ], "Props", sounds={"OpenSound": "Sound"})
 
 LID_OPEN = 108
+CHEST_HIT_HEIGHT = 1.2
 
 CHEST_CLIPS = {
     "Closed": {"length": 1, "loop": False, "keys": [(0, {})]},
@@ -114,7 +115,10 @@ def chest() -> dict:
     return {"format": 1, "root": {
         "name": "Chest", "layer": "Breakable",
         "components": [
-            {"type": "BoxCollider", "isTrigger": True, "size": [1.1, 0.8], "offset": [0, 0.4]},
+            # Taller than the chest's art, up through the line the hero's shots fly along (0.95 above
+            # the feet, 0.19 thick), so a shot from the floor the chest stands on meets it squarely.
+            {"type": "BoxCollider", "isTrigger": True, "size": [1.1, CHEST_HIT_HEIGHT],
+             "offset": [0, CHEST_HIT_HEIGHT / 2]},
             {"type": "Animator", "controller": "chest"},
             {"type": "Chest", "col": ".", "_health": 1},
             # _vectorY moves the chest itself, so it stays 0: the loot pops from the chest's foot.
