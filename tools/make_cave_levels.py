@@ -86,8 +86,8 @@ def level01() -> Level:
     lv.sign("down", 74, 13)
     lv.coins(BRONZE, row(63.5, 75.5, 9.8, 2))
     # Ledges are solid only from above: jump up through this one to the chest on it.
-    lv.ledges(79, 82, 11)
-    lv.obj("Props", CHEST, 81, 11, "LedgeChest")
+    lv.ledges(78, 83, 11)
+    lv.obj("Props", CHEST, 82.3, 11, "LedgeChest")
     # Swim: a pool whose only way on is the tunnel under the wall.
     lv.sign("swim", 82, 9)
     lv.pool(84, 4, 110, 9)

@@ -19,8 +19,10 @@ constexpr float kFloorTolerance = 0.1f;
 constexpr float kFrame = 1.0f / 60.0f;
 // Shots are pressed every other frame: a fresh key press each time, taken as soon as the staff is ready.
 constexpr int kShotPressEvery = 2;
-// Closer than this the hero backs off before shooting: a beetle's thrust reaches 1.25 from its middle.
+// Closer than this the hero backs off to kBackOffTo before shooting (a target it overlaps may be out
+// of its shots' way, behind the fire point).
 constexpr float kTooClose = 1.0f;
+constexpr float kBackOffTo = 1.6f;
 } // namespace
 
 LevelPilot::LevelPilot(Harness& game, std::string heroPath) : game(game), heroPath(std::move(heroPath)) {}
@@ -195,6 +197,7 @@ bool LevelPilot::ShootUntil(const std::string& path, const std::string& what,
         return false;
     }
     int frames = 0;
+    bool backingOff = false;
     const bool reached = Until(
         what,
         [&] {
@@ -203,15 +206,16 @@ bool LevelPilot::ShootUntil(const std::string& path, const std::string& what,
             }
             const float dx = game.GetScene().FindPath(path)->transform.Position().x - Hero().x;
             const int toward = dx >= 0 ? 1 : -1;
-            if (std::abs(dx) > range) {
-                Hold(toward);
-            } else if (std::abs(dx) < kTooClose) {
+            const bool facing = Mover().facingRight == (toward > 0);
+            // Too close, it backs off a little further, so the turn back does not bring it too close.
+            backingOff = std::abs(dx) < (backingOff ? kBackOffTo : kTooClose);
+            if (backingOff) {
                 Hold(-toward);
-            } else {
-                // A one-frame press turns a hero that faces away.
-                Hold(Mover().facingRight == (toward > 0) ? 0 : toward);
+                return false;
             }
-            if (++frames % kShotPressEvery == 0) {
+            // Closes in while too far; a one-frame press turns a hero that faces away.
+            Hold(std::abs(dx) > range || !facing ? toward : 0);
+            if (facing && ++frames % kShotPressEvery == 0) {
                 Tap(Key::K);
             }
             return false;
