@@ -2,7 +2,8 @@
 // walker's patrol span (its body swept from the span's left end to its right end) lies on floor from
 // end to end with no rock and nothing solid in it, since a walker turns only at its span's ends (a wall
 // would hold it and a gap would drop it); every solid collider of an enemy or a prop starts clear of
-// the rock, the ledges and every other enemy and prop, so nothing starts stuck; and a sleeping creature
+// the rock, the ledges and every other enemy and prop, so nothing starts stuck, and no chest is
+// buried where the hero's shots cannot reach it; and a sleeping creature
 // leaves no room over it for the hero, so its tunnel is shut until it is shot away.
 #include "LevelStart.hpp"
 #include "enemies/BlueSleepHealth.hpp"
@@ -11,6 +12,7 @@
 #include "platform/maps/TiledLoader.hpp"
 #include "platform/physics/CapsuleCollider.hpp"
 #include "platform/physics/Collider.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 #include "support/CaseName.hpp"
 
 #include <algorithm>
@@ -121,13 +123,17 @@ std::string Describe(const Bounds2& box) {
     return out.str();
 }
 
-// Something the level places: an enemy (layer Actors) or a prop (layer Props), with its solid colliders.
+// Something the level places: an enemy (layer Actors) or a prop (layer Props), with its solid colliders
+// and the boxes the hero or its shots must reach (a chest's), which must stay out of the rock as well.
+// Trigger zones on layer HeroZone (a tree's reach) may run into the ground by design.
 struct Placed {
     SceneObject* object;
     std::vector<Bounds2> solids;
+    std::vector<Bounds2> reachable;
 };
 
 std::vector<Placed> PlacedIn(const Harness& game) {
+    const int zones = PhysicsWorld::Of(game.GetScene()).LayerFromName("HeroZone");
     std::vector<Placed> all;
     for (const char* layer : {"/Actors", "/Props"}) {
         const Ref<SceneObject> root = game.GetScene().FindPath(layer);
@@ -136,10 +142,15 @@ std::vector<Placed> PlacedIn(const Harness& game) {
             continue;
         }
         for (std::size_t i = 0; i < root->ChildCount(); ++i) {
-            Placed placed{&root->Child(i), {}};
+            Placed placed{&root->Child(i), {}, {}};
             for (const Ref<Collider>& collider : placed.object->GetComponentsInChildren<Collider>()) {
-                if (collider->Enabled() && !collider->isTrigger) {
+                if (!collider->Enabled()) {
+                    continue;
+                }
+                if (!collider->isTrigger) {
                     placed.solids.push_back(collider->Bounds());
+                } else if (collider->Object().layer != zones) {
+                    placed.reachable.push_back(collider->Bounds());
                 }
             }
             all.push_back(placed);
@@ -231,6 +242,12 @@ TEST_P(LevelLayout, EveryEnemyAndPropStartsClearOfTheRockAndOfEachOther) {
                 for (const Bounds2& theirs : other.solids) {
                     EXPECT_FALSE(Overlap(solid, theirs)) << name << " starts inside " << other.object->name;
                 }
+            }
+        }
+        for (const Bounds2& box : placed.reachable) {
+            if (const auto rock = level.RockIn(box)) {
+                ADD_FAILURE() << name << " is out of reach in the rock at cell (" << rock->first << ", "
+                              << rock->second << "): " << Describe(box);
             }
         }
     }
