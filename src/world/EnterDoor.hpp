@@ -28,10 +28,9 @@ public:
     void OnFrameTick() override;
     void OnDisabled() override;
 
+private:
     // The button this zone shows: the exit button inside the house, else the enter button.
     platform::Animator& ChosenButton() const;
-
-private:
     void ShowButton(const char* trigger) const;
 
     int heroContacts = 0; // the hero's colliders in the zone
