@@ -11,6 +11,7 @@
 #include "world/Door.hpp"
 #include "world/EnterDoor.hpp"
 #include "world/EnterHouse.hpp"
+#include "world/ItemDoorTrigger.hpp"
 
 #include <algorithm>
 
@@ -78,18 +79,43 @@ bool HasVirtualCamera(const std::vector<Ref<SceneObject>>& set) {
     });
 }
 
+// `openedByTriggers` holds the doors a key, castle or emerald door trigger opens.
 template <typename Door>
 void CheckDoorsOpened(platform::Scene& scene, const std::vector<const platform::EventCall*>& calls,
-                      const char* kind, std::vector<std::string>& faults) {
+                      const std::vector<const Component*>& openedByTriggers, const char* kind,
+                      std::vector<std::string>& faults) {
     for (const auto& door : scene.FindAll<Door>(true)) {
         const std::string path = door->Object().Path();
         if (!HasOpenParameter(*door)) {
             faults.push_back(path + ": the " + kind + " has no animator with the bool \"open\"");
         }
-        if (!Calls(calls, *door, "Open")) {
+        const bool byTrigger =
+            std::find(openedByTriggers.begin(), openedByTriggers.end(), door.Get()) != openedByTriggers.end();
+        if (!byTrigger && !Calls(calls, *door, "Open")) {
             faults.push_back(path + ": nothing opens the " + kind);
         }
     }
+}
+
+// The doors the triggers open; a trigger without its door, spent already or without a trigger
+// collider is a fault.
+std::vector<const Component*> CheckDoorTriggers(platform::Scene& scene, std::vector<std::string>& faults) {
+    std::vector<const Component*> opened;
+    for (const auto& trigger : scene.FindAll<ItemDoorTrigger>(true)) {
+        const std::string path = trigger->Object().Path() + ": the " + trigger->TypeName();
+        if (!trigger->door) {
+            faults.push_back(path + " has no door");
+        } else if (trigger->Spent()) {
+            faults.push_back(path + " is spent already: its door never opens");
+        } else {
+            opened.push_back(trigger->door.Get());
+        }
+        const auto zones = trigger->Object().GetComponents<platform::Collider>();
+        if (std::none_of(zones.begin(), zones.end(), [](const auto& zone) { return zone->isTrigger; })) {
+            faults.push_back(path + " has no trigger collider");
+        }
+    }
+    return opened;
 }
 
 void CheckZone(const EnterDoor& zone, std::vector<std::string>& faults) {
@@ -155,8 +181,9 @@ void CheckButton(const EnterHouse& house, std::vector<std::string>& faults) {
 std::vector<std::string> DoorFaults(platform::Scene& scene) {
     std::vector<std::string> faults;
     const auto calls = SceneCalls(scene);
-    CheckDoorsOpened<Door>(scene, calls, "Door", faults);
-    CheckDoorsOpened<DontCloseDoor>(scene, calls, "DontCloseDoor", faults);
+    const auto openedByTriggers = CheckDoorTriggers(scene, faults);
+    CheckDoorsOpened<Door>(scene, calls, openedByTriggers, "Door", faults);
+    CheckDoorsOpened<DontCloseDoor>(scene, calls, {}, "DontCloseDoor", faults);
     return faults;
 }
 

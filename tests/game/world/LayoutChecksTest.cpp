@@ -167,6 +167,16 @@ json OpenerButton(const std::string& operation = "Open") {
                  {{"type", "Button"}, {"onClick", {{{"target", "/Door"}, {"operation", operation}}}}}}}}}}};
 }
 
+// A trigger zone in front of the door with the given door trigger; `solid` makes its collider block.
+json TriggerZone(const json& trigger, bool solid = false) {
+    json zone = Zone("DoorZone", "Untagged", "Default", 1, 1, 1, 2);
+    if (solid) {
+        zone["components"][0]["isTrigger"] = false;
+    }
+    zone["components"].push_back(trigger);
+    return zone;
+}
+
 json OpenerRelay() {
     return {
         {"name", "Lever"},
@@ -185,6 +195,11 @@ TEST(DoorLayout, DoorsSomethingOpensHaveNoFaults) {
         EXPECT_EQ(DoorFaults(DoorScene({{"type", kind}}, {OpenerRelay()})->GetScene()),
                   std::vector<std::string>{});
     }
+    for (const char* trigger : {"DoorTrigger", "CastleRightDoor", "EmeraldDoorTrigger"}) {
+        SCOPED_TRACE(trigger);
+        const json zone = TriggerZone({{"type", trigger}, {"door", "/Door"}});
+        EXPECT_EQ(DoorFaults(DoorScene({{"type", "Door"}}, {zone})->GetScene()), std::vector<std::string>{});
+    }
 }
 
 TEST(DoorLayout, ADoorNothingOpensOrThatCannotShowItIsNamed) {
@@ -193,19 +208,35 @@ TEST(DoorLayout, ADoorNothingOpensOrThatCannotShowItIsNamed) {
         const char* kind;
         json more;
         bool withOpen;
-        const char* reported;
+        std::vector<std::string> reported;
     };
     const Case cases[] = {
-        {"a door only closed", "Door", json::array({OpenerButton("Close")}), true,
-         "/Door: nothing opens the Door"},
-        {"a lone gate", "DontCloseDoor", json::array(), true, "/Door: nothing opens the DontCloseDoor"},
-        {"no \"open\" to show", "Door", json::array({OpenerRelay()}), false,
-         "/Door: the Door has no animator with the bool \"open\""},
+        {"a door only closed",
+         "Door",
+         json::array({OpenerButton("Close")}),
+         true,
+         {"/Door: nothing opens the Door"}},
+        {"a lone gate", "DontCloseDoor", json::array(), true, {"/Door: nothing opens the DontCloseDoor"}},
+        {"no \"open\" to show",
+         "Door",
+         json::array({OpenerRelay()}),
+         false,
+         {"/Door: the Door has no animator with the bool \"open\""}},
+        {"a key door's trigger spent already",
+         "Door",
+         json::array({TriggerZone({{"type", "DoorTrigger"}, {"door", "/Door"}, {"twokey", true}})}),
+         true,
+         {"/DoorZone: the DoorTrigger is spent already: its door never opens",
+          "/Door: nothing opens the Door"}},
+        {"an emerald door's trigger that nothing passes through",
+         "Door",
+         json::array({TriggerZone({{"type", "EmeraldDoorTrigger"}, {"door", "/Door"}}, true)}),
+         true,
+         {"/DoorZone: the EmeraldDoorTrigger has no trigger collider"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto faults = DoorFaults(DoorScene({{"type", c.kind}}, c.more, c.withOpen)->GetScene());
-        ASSERT_EQ(faults.size(), 1u) << Joined(faults);
-        EXPECT_EQ(faults.front(), c.reported);
+        EXPECT_EQ(faults, c.reported);
     }
 }
