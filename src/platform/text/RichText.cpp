@@ -67,8 +67,17 @@ std::optional<int> ParseSizeValue(std::string_view value) {
     return size;
 }
 
+// Where a tag the parser understood stands in the text.
+struct TagSpan {
+    std::size_t begin = 0;
+    std::size_t end = 0; // one past the '>'
+    bool colour = false;
+};
+
 class RichTextParser {
 public:
+    explicit RichTextParser(std::vector<TagSpan>* spans = nullptr) : spans(spans) {}
+
     std::vector<TextRun> Parse(std::string_view text) {
         std::size_t literalStart = 0;
         std::size_t i = 0;
@@ -84,9 +93,14 @@ public:
                 continue;
             }
             const RunStyle before = Current();
-            if (!ApplyTag(text.substr(i + 1, close - i - 1))) {
+            const std::string_view body = text.substr(i + 1, close - i - 1);
+            if (!ApplyTag(body)) {
                 i = close + 1;
                 continue;
+            }
+            if (spans) {
+                spans->push_back(
+                    {i, close + 1, IsName(body, "/color") || AttributeValue(body, "color").has_value()});
             }
             Append(text.substr(literalStart, i - literalStart), before);
             i = close + 1;
@@ -155,12 +169,19 @@ private:
         }
     }
 
+    std::vector<TagSpan>* spans;
     std::vector<TextRun> runs;
     std::vector<Color> colors;
     std::vector<int> sizes;
     int boldDepth = 0;
     int italicDepth = 0;
 };
+
+std::vector<TagSpan> TagSpans(std::string_view text) {
+    std::vector<TagSpan> spans;
+    RichTextParser{&spans}.Parse(text);
+    return spans;
+}
 
 } // namespace
 
@@ -178,6 +199,39 @@ std::string StripTags(std::string_view text) {
 
 std::size_t CountVisibleCodePoints(std::string_view text) {
     return CountCodePoints(StripTags(text));
+}
+
+std::size_t VisiblePrefixLength(std::string_view text, std::size_t count) {
+    const std::vector<TagSpan> spans = TagSpans(text);
+    auto tag = spans.begin();
+    std::size_t pos = 0;
+    std::size_t shown = 0;
+    while (pos < text.size()) {
+        if (tag != spans.end() && tag->begin == pos) {
+            pos = tag->end;
+            ++tag;
+            continue;
+        }
+        if (shown == count) {
+            break;
+        }
+        DecodeCodePoint(text, pos);
+        ++shown;
+    }
+    return pos;
+}
+
+std::string StripColorTags(std::string_view text) {
+    std::string out;
+    std::size_t from = 0;
+    for (const TagSpan& tag : TagSpans(text)) {
+        if (tag.colour) {
+            out.append(text.substr(from, tag.begin - from));
+            from = tag.end;
+        }
+    }
+    out.append(text.substr(from));
+    return out;
 }
 
 } // namespace platform

@@ -42,4 +42,13 @@ std::string StripTags(std::string_view text);
 // Code points the player sees (tags not counted; transparent text counted).
 std::size_t CountVisibleCodePoints(std::string_view text);
 
+// For text revealed letter by letter: the bytes of `text` that hold its first `count` visible code
+// points together with every tag before the next one, so a tag is never cut and never costs a
+// letter's time; at the full count (or beyond) the whole text.
+std::size_t VisiblePrefixLength(std::string_view text, std::size_t count);
+
+// The text without its colour tags (other tags stay), so a span wrapped in one colour (a hidden,
+// fully transparent tail) keeps that colour whatever colours it names itself.
+std::string StripColorTags(std::string_view text);
+
 } // namespace platform

@@ -1,10 +1,15 @@
 #include "StoryKit.hpp"
 
+#include "platform/anim/AnimationLoader.hpp"
+#include "platform/animator/Animator.hpp"
 #include "platform/core/RunContext.hpp"
+#include "platform/text/RichText.hpp"
+#include "platform/text/Utf8.hpp"
 #include "platform/ui/Text.hpp"
 #include "support/FakeServices.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace platform::testing {
 
@@ -70,6 +75,32 @@ nlohmann::json LanguageObject() {
 
 std::string LabelText(Harness& game, const std::string& path) {
     return game.Find<Text>(path).GetText();
+}
+
+void GiveTriggers(Harness& game, std::string_view objectPath, const std::vector<std::string>& triggers) {
+    nlohmann::json controller = {{"format", 1},
+                                 {"clips", {{{"name", "still"}, {"length", 1}, {"loop", true}}}},
+                                 {"parameters", nlohmann::json::array()},
+                                 {"states", {{{"name", "Still"}, {"clip", "still"}}}}};
+    for (const std::string& trigger : triggers) {
+        controller["parameters"].push_back({{"name", trigger}, {"type", "trigger"}});
+    }
+    const AnimatorLoadResult parsed = ParseAnimatorControllerText(controller.dump(), "test triggers");
+    if (!parsed.Ok()) {
+        throw std::runtime_error("the test controller does not load: " + parsed.errors.front());
+    }
+    game.Find<Animator>(objectPath)
+        .SetController(AnimatorControllerAsset{"test/" + std::string(objectPath), parsed.controller});
+}
+
+std::size_t ShownLetters(Harness& game, const std::string& path) {
+    std::size_t shown = 0;
+    for (const TextRun& run : ParseRichText(LabelText(game, path))) {
+        if (!run.style.Invisible()) {
+            shown += CountCodePoints(run.text);
+        }
+    }
+    return shown;
 }
 
 } // namespace platform::testing

@@ -33,3 +33,14 @@ nlohmann::json LanguageObject();
 std::string LabelText(Harness& game, const std::string& path);
 
 } // namespace platform::testing
+
+namespace platform::testing {
+
+// Gives the animator on the object a controller holding only these triggers and one state without
+// transitions, so a fired trigger stays set until the test resets it.
+void GiveTriggers(Harness& game, std::string_view objectPath, const std::vector<std::string>& triggers);
+
+// Letters a player sees in the label (its fully transparent runs left out).
+std::size_t ShownLetters(Harness& game, const std::string& path);
+
+} // namespace platform::testing

@@ -159,3 +159,81 @@ TEST(ColorNames, KnownAndUnknown) {
 }
 
 } // namespace
+
+namespace {
+
+struct PrefixCase {
+    const char* name;
+    std::string text;
+    std::size_t count;
+    std::string expected; // the text's first bytes up to the returned length
+};
+
+class RichTextVisiblePrefix : public ::testing::TestWithParam<PrefixCase> {};
+
+TEST_P(RichTextVisiblePrefix, NeverCutsATag) {
+    const PrefixCase& c = GetParam();
+    EXPECT_EQ(c.text.substr(0, VisiblePrefixLength(c.text, c.count)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RichTextVisiblePrefix,
+    ::testing::Values(PrefixCase{"NothingShown", "abc", 0, ""}, PrefixCase{"Plain", "abc", 2, "ab"},
+                      PrefixCase{"Whole", "abc", 3, "abc"}, PrefixCase{"PastTheEnd", "abc", 9, "abc"},
+                      PrefixCase{"CyrillicByCodePoint", "Жук", 2, "Жу"},
+                      PrefixCase{"LeadingTagCostsNoLetter", "<b>ab</b>", 0, "<b>"},
+                      PrefixCase{"CloserAfterLastLetterIncluded", "<color=red>ab</color>c", 2,
+                                 "<color=red>ab</color>"},
+                      PrefixCase{"InsideATagRun", "<color=red>abc</color>", 1, "<color=red>a"},
+                      PrefixCase{"UnknownTagIsLetters", "<u>x", 2, "<u"},
+                      PrefixCase{"BadTagIsLetters", "<color=#12>x", 3, "<co"},
+                      PrefixCase{"EmptyText", "", 4, ""}),
+    platform::testing::NameOfCase{});
+
+struct StripColourCase {
+    const char* name;
+    std::string text;
+    std::string expected;
+};
+
+class RichTextStripColour : public ::testing::TestWithParam<StripColourCase> {};
+
+TEST_P(RichTextStripColour, KeepsOtherTagsAndText) {
+    EXPECT_EQ(StripColorTags(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RichTextStripColour,
+    ::testing::Values(StripColourCase{"Plain", "a < b", "a < b"},
+                      StripColourCase{"Colours", "<color=red>a</color>b<color=#00FF00>c", "abc"},
+                      StripColourCase{"OtherTagsStay", "<b><color=blue>x</color></b><size=30>y</size>",
+                                      "<b>x</b><size=30>y</size>"},
+                      StripColourCase{"BadColourIsText", "<color=#12>x</color>", "<color=#12>x"},
+                      StripColourCase{"UnknownTagStays", "<u><color=red>x</color></u>", "<u>x</u>"}),
+    platform::testing::NameOfCase{});
+
+// The typewriter's label: the shown head, then the rest hidden. Whatever colours the rest names, all
+// of it stays transparent, and the shown head keeps its own colours.
+TEST(RichText, HiddenTailStaysHiddenWhateverColoursItNames) {
+    const std::string text = "Go <color=red>now</color>, <b>run</b>!";
+    const std::size_t letters = CountVisibleCodePoints(text);
+    for (std::size_t k = 0; k <= letters; ++k) {
+        const std::size_t cut = VisiblePrefixLength(text, k);
+        const std::string label =
+            text.substr(0, cut) + "<color=#00000000>" + StripColorTags(text.substr(cut)) + "</color>";
+        std::size_t shown = 0;
+        bool hiddenSeen = false;
+        for (const TextRun& run : ParseRichText(label)) {
+            if (run.style.Invisible()) {
+                hiddenSeen = true;
+            } else {
+                EXPECT_FALSE(hiddenSeen) << "a visible run after the hidden tail at " << k;
+                shown += CountCodePoints(run.text);
+            }
+        }
+        EXPECT_EQ(shown, k);
+        EXPECT_EQ(StripTags(label), StripTags(text)) << k;
+    }
+}
+
+} // namespace
