@@ -6,25 +6,17 @@
 #include "platform/input/InputState.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Collision.hpp"
-#include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/RigidBody.hpp"
+#include "player/MoverRules.hpp"
 
 #include <cmath>
 
 namespace ellor {
 
 namespace {
-constexpr float kLandGravityScale = 2.5f;   // forced every frame out of water
-constexpr float kSwampEntryGravity = -0.1f; // the hero floats up slowly
-constexpr float kSinkGravity = 1.0f;        // S in water
-constexpr float kSwimUpGravity = -1.0f;     // a jump key in water
-constexpr float kPoolBottomGravity = 0.5f;  // inside a pool's floor zone
-constexpr float kPoolBottomExitGravity = 1.0f;
 constexpr float kQuickSandSpeed = 1.0f;
 constexpr float kPoisonedSpeed = 2.0f;
 constexpr float kNormalSpeed = 4.0f; // both slowdowns recover to this, not to the scene's value
-constexpr float kPlatformDropSeconds = 0.5f;
-constexpr float kMushroomDelaySeconds = 0.2f;
 constexpr float kPoisonSlowSeconds = 1.0f;
 
 bool Tagged(const platform::SceneObject& object, std::string_view tag) {
@@ -65,14 +57,7 @@ void KeyBoardController::OnFirstTick() {
 }
 
 void KeyBoardController::OnPhysicsTick() {
-    if (_leavingGround) {
-        isGrounded = false;
-        _leavingGround = false;
-    } else {
-        const platform::Vec3 feet = groundCheck->transform.Position();
-        isGrounded = platform::Physics(*this).OverlapCircle(platform::Vec2(feet.x, feet.y), chekRadius,
-                                                            whatIsGround) != nullptr;
-    }
+    isGrounded = MoverRules::TestGround(*this, groundCheck, chekRadius, whatIsGround, _leavingGround);
 
     // While locked the hero keeps the horizontal motion it had when the lock was set.
     if (!_blockAllMove) {
@@ -98,9 +83,7 @@ void KeyBoardController::OnPhysicsTick() {
 
 void KeyBoardController::OnFrameTick() {
     platform::InputState& input = Input();
-    if (!water) {
-        SetGravity(kLandGravityScale);
-    }
+    MoverRules::KeepLandGravity(water, rb);
     if (isGrounded) {
         extraJumps = extraJumpsValue;
     }
@@ -108,48 +91,19 @@ void KeyBoardController::OnFrameTick() {
     const bool down = input.GetKeyDown(platform::Key::S);
     if (down && !water) {
         _platform->SetActive(false);
-        StartRoutine(ReactivatePlatformAfter(kPlatformDropSeconds));
+        StartRoutine(MoverRules::ReactivateAfter(_platform, MoverRules::kPlatformDropSeconds));
     }
     if (down && water) {
-        SetGravity(kSinkGravity);
+        rb->SetGravityScale(MoverRules::kSinkGravity);
     }
 
-    // Space, W and UpArrow pressed together still count as one press.
-    const bool jump = input.GetKeyDown(platform::Key::Space) || input.GetKeyDown(platform::Key::W) ||
-                      input.GetKeyDown(platform::Key::UpArrow);
-    if (!jump) {
-        return;
-    }
-    bool jumped = false;
-    if (extraJumps > 0 && !water && !_blockAllMove) {
-        if (animator) {
-            animator->SetTrigger("Jump");
-        }
-        rb->SetVelocity(platform::Vec2(0, jumpForce));
-        --extraJumps;
-        jumped = true;
-    }
-    // The last jump from the ground: it runs right after the step above used up the final jump,
-    // so with one extra jump a ground press jumps once, with sound. It does not look at the lock.
-    if (extraJumps == 0 && isGrounded && !water) {
-        rb->SetVelocity(platform::Vec2(0, jumpForce));
-        jumpsound->Play();
-        jumped = true;
-    }
-    // Swimming up; water does not use up jumps.
-    if (extraJumps > 0 && water) {
-        if (animator) {
-            animator->SetTrigger("Jump");
-        }
-        SetGravity(kSwimUpGravity);
-    }
-    if (extraJumps == 0 && isGrounded && water) {
-        SetGravity(kSwimUpGravity);
-        jumpsound->Play();
-    }
-    if (jumped) {
-        isGrounded = false;
-        _leavingGround = true;
+    // Space, W and UpArrow pressed together still count as one press. Only the first step looks at
+    // the lock: the last jump from the ground and swimming up do not.
+    if (input.GetKeyDown(platform::Key::Space) || input.GetKeyDown(platform::Key::W) ||
+        input.GetKeyDown(platform::Key::UpArrow)) {
+        MoverRules::PressJump(
+            {animator, rb, jumpsound, extraJumps, isGrounded, _leavingGround, water, jumpForce},
+            _blockAllMove);
     }
 }
 
@@ -159,7 +113,7 @@ void KeyBoardController::OnCollisionEnter(const platform::Collision& hit) {
         speed = kQuickSandSpeed;
     }
     if (Tagged(other, "Jump")) {
-        StartRoutine(MushroomBounceAfter(kMushroomDelaySeconds));
+        StartRoutine(MoverRules::BounceAfter(rb, mushroomJumpForce, MoverRules::kMushroomDelaySeconds));
     }
 }
 
@@ -175,38 +129,11 @@ void KeyBoardController::OnTriggerEnter(platform::Collider& other) {
         speed = kPoisonedSpeed;
         StartRoutine(RecoverFromPoisonAfter(kPoisonSlowSeconds));
     }
-    if (Tagged(object, "Swamp")) {
-        water = true;
-        SetGravity(kSwampEntryGravity);
-    }
-    if (Tagged(object, "Bottom")) {
-        SetGravity(kPoolBottomGravity);
-    }
+    MoverRules::EnterZone(object.tag, water, rb);
 }
 
 void KeyBoardController::OnTriggerExit(platform::Collider& other) {
-    const platform::SceneObject& object = other.Object();
-    if (Tagged(object, "Swamp")) {
-        water = false;
-        SetGravity(_normalGravityScale);
-    }
-    if (Tagged(object, "Bottom")) {
-        SetGravity(kPoolBottomExitGravity);
-    }
-}
-
-void KeyBoardController::SetGravity(float scale) {
-    rb->SetGravityScale(scale);
-}
-
-platform::Routine KeyBoardController::ReactivatePlatformAfter(float seconds) {
-    co_await platform::Seconds(seconds);
-    _platform->SetActive(true);
-}
-
-platform::Routine KeyBoardController::MushroomBounceAfter(float seconds) {
-    co_await platform::Seconds(seconds);
-    rb->SetVelocity(platform::Vec2(0, mushroomJumpForce));
+    MoverRules::LeaveZone(other.Object().tag, water, rb, _normalGravityScale);
 }
 
 platform::Routine KeyBoardController::RecoverFromPoisonAfter(float seconds) {

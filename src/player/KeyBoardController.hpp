@@ -48,14 +48,16 @@ public:
     void OnTriggerEnter(platform::Collider& other) override;
     void OnTriggerExit(platform::Collider& other) override;
 
+    // A jump that has not left the ground yet (see MoverRules::TestGround); carried across when the
+    // other mover takes over.
+    bool LeavingGround() const { return _leavingGround; }
+    void SetLeavingGround(bool leaving) { _leavingGround = leaving; }
+
 private:
     // Set by a jump: the next ground test runs before the body has moved and would still find the
     // ground it is leaving, refilling the jumps just spent.
     bool _leavingGround = false;
 
-    void SetGravity(float scale);
-    platform::Routine ReactivatePlatformAfter(float seconds);
-    platform::Routine MushroomBounceAfter(float seconds);
     platform::Routine RecoverFromPoisonAfter(float seconds);
 };
 

@@ -11,6 +11,7 @@
 #include "platform/render/RenderCodecs.hpp"
 #include "platform/ui/Image.hpp"
 #include "player/KeyBoardController.hpp"
+#include "player/MobileController.hpp"
 #include "player/PlayerController.hpp"
 #include "ui/MobAdsSimple.hpp"
 
@@ -28,7 +29,6 @@ constexpr float kInvulnerableSeconds = 7.5f;
 } // namespace
 
 PLATFORM_REGISTER(PlayerHealth, type) {
-    // `_mobileController` (the touch mover) is not in the game yet; it stays unset.
     type.Field("_mobAdsSimple", &PlayerHealth::_mobAdsSimple)
         .Field("gameOverCanvas", &PlayerHealth::gameOverCanvas)
         .Field("poisonPanel", &PlayerHealth::poisonPanel)
@@ -43,6 +43,7 @@ PLATFORM_REGISTER(PlayerHealth, type) {
         .Field("explosion", &PlayerHealth::explosion)
         .Field("poisonExplosion", &PlayerHealth::poisonExplosion)
         .Field("_keyBoardController", &PlayerHealth::_keyBoardController)
+        .Field("_mobileController", &PlayerHealth::_mobileController)
         .Field("_ressShieldBack", &PlayerHealth::_ressShieldBack)
         .Field("_ressShieldFont", &PlayerHealth::_ressShieldFont)
         .Field("_playerController", &PlayerHealth::_playerController)
@@ -65,6 +66,7 @@ void PlayerHealth::OnCreated() {
 void PlayerHealth::OnFirstTick() {
     _playerController = GetScene().FindFirst<PlayerController>();
     _keyBoardController = GetScene().FindFirst<KeyBoardController>();
+    _mobileController = GetScene().FindFirst<MobileController>();
     rb = GetComponent<platform::RigidBody>();
     _mobAdsSimple = GetComponent<MobAdsSimple>();
 }

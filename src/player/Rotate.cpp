@@ -28,6 +28,12 @@ void Rotate::OnPhysicsTick() {
     }
 }
 
+void Rotate::Face(bool right) {
+    if (right != facingRight) {
+        Flip();
+    }
+}
+
 void Rotate::Flip() {
     facingRight = !facingRight;
     Object().transform.Rotate(platform::Vec3(0, 180, 0));

@@ -16,6 +16,9 @@ public:
     float moveInput = 0; // the last horizontal input read
     bool facingRight = true;
 
+    // Faces that way (a half turn when it faces the other): for a change of the hero's mover.
+    void Face(bool right);
+
     void OnFirstTick() override;
     void OnPhysicsTick() override;
 

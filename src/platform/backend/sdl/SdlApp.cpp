@@ -299,6 +299,11 @@ void App::UpdateActivity(const AppSignals& signals, std::span<const InputEvent> 
     activity.focusLostThisFrame = false;
     // Focus is the live window's; a replay plays the recorded input as if the window kept it.
     if (tape.GetMode() != RunTape::Mode::Replaying) {
+        // A touch screen may be attached later, or show itself only by a finger.
+        activity.touchScreen = activity.touchScreen || SDL_GetNumTouchDevices() > 0 ||
+                               std::any_of(events.begin(), events.end(), [](const InputEvent& e) {
+                                   return std::holds_alternative<PointerDownEvent>(e);
+                               });
         if (signals.focusLost && activity.focused) {
             activity.focused = false;
             activity.focusLostThisFrame = true;
