@@ -1,7 +1,6 @@
 #include "player/ActiveMover.hpp"
 
 #include "platform/core/AppActivity.hpp"
-#include "platform/core/Clock.hpp"
 #include "platform/core/Register.hpp"
 #include "platform/core/RunContext.hpp"
 #include "platform/input/InputEvent.hpp"
@@ -37,20 +36,7 @@ void ActiveMover::OnCreated() {
     _mobile = GetComponent<MobileController>();
 }
 
-void ActiveMover::OnPhysicsTick() {
-    Watch();
-}
-
 void ActiveMover::OnFrameTick() {
-    Watch();
-}
-
-void ActiveMover::Watch() {
-    const long long frame = Time().FrameCount();
-    if (frame == _watchedFrame) {
-        return;
-    }
-    _watchedFrame = frame;
     const platform::InputState& input = Input();
     const float stick = input.GetAxisRaw("Horizontal");
     const bool stickMoved = stick != 0 && _lastStick == 0;

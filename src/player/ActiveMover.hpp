@@ -14,8 +14,10 @@
 //
 // At the start touch drives on a touch screen or when the player turned the touch controls on in
 // the options (which also lets the mouse stand in for a finger), keys otherwise; switching the
-// option while playing (the pause menu's options) applies at once. It runs before both movers in
-// every phase (its priority), so the first key or finger of a switch already moves the hero.
+// option while playing (the pause menu's options) applies at once. It watches in its frame tick,
+// before both movers' (its priority), so the key that hands over already jumps or drops. The
+// buttons are hidden while keys drive, so the finger that shows them presses none of them; the
+// touch mover's own presses also hand over first, so a press never acts on the keys' facing.
 #include "platform/core/Component.hpp"
 #include "platform/core/Ref.hpp"
 
@@ -34,12 +36,9 @@ public:
     void UseKeys();
 
     void OnCreated() override;
-    void OnPhysicsTick() override;
     void OnFrameTick() override;
 
 private:
-    // Once a frame: the start, the option, and which device went down this frame.
-    void Watch();
     // The first tick after both movers': the keyboard's drives from here on until a hand-over.
     void Start();
     void ShowLayouts();
@@ -50,7 +49,6 @@ private:
     bool _touch = false;
     bool _optionOn = false;
     float _lastStick = 0; // the raw horizontal axis last frame
-    long long _watchedFrame = -1;
 };
 
 } // namespace ellor
