@@ -1,5 +1,6 @@
 #include "support/Harness.hpp"
 
+#include "platform/core/AppActivity.hpp"
 #include "platform/core/LoadContext.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -100,6 +101,7 @@ void Harness::Frame(float delta) {
 
 void Harness::StartRecording(std::string locale) {
     recorder.emplace(EngineConfig{}.randomSeed, std::move(locale), WritePrefFile(prefs->Live()));
+    recorder->SetTouchScreen(Context().Static<AppActivity>().touchScreen);
 }
 
 void Harness::Frames(int count) {

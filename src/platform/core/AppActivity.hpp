@@ -8,8 +8,8 @@ struct AppActivity {
     bool focused = true;              // the window has input focus (always true headless)
     bool focusLostThisFrame = false;  // focus went away since the last frame
     bool padRemovedThisFrame = false; // a connected pad went away in this frame's input
-    // The device has a touch screen: one is attached, or a finger has touched since the start.
-    // Headless and replayed runs leave it false (a replay's fingers are in its recording).
+    // The device has a touch screen: one was there at the start (a replay: in the recorded run), or
+    // a finger has touched since. Headless runs start without one.
     bool touchScreen = false;
 };
 

@@ -94,6 +94,7 @@ json RecordingToJson(const InputRecording& recording) {
                 {"locale", recording.locale},
                 {"startStore", recording.startStore},
                 {"startBindings", recording.startBindings.ToJson()},
+                {"touchScreen", recording.touchScreen},
                 {"frames", std::move(frames)}};
 }
 
@@ -131,6 +132,12 @@ InputRecording RecordingFromJson(const json& doc) {
         } catch (const InputDataError& e) {
             Fail("startBindings", e.what());
         }
+    }
+    if (const auto touch = doc.find("touchScreen"); touch != doc.end()) {
+        if (!touch->is_boolean()) {
+            Fail("touchScreen", "expected true or false");
+        }
+        out.touchScreen = touch->get<bool>();
     }
     const json& frames = Member(doc, "frames", "");
     if (!frames.is_array()) {

@@ -26,6 +26,9 @@ struct InputRecording {
     // The player's bindings at the start (their entries over the project's); a replay uses these,
     // never the player's file, which the run may have changed. Absent in older recordings: none.
     InputBindings startBindings;
+    // Whether the device had a touch screen when the run started (a game may lay itself out for
+    // touch); fingers touching later are in the frames. Absent in older recordings: false.
+    bool touchScreen = false;
     std::vector<RecordedFrame> frames;
 };
 

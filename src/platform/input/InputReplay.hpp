@@ -16,6 +16,9 @@ public:
     void AddFrame(float unscaledDelta, std::span<const InputEvent> events,
                   std::span<const int> readyLoads = {});
 
+    // The device's touch screen at the start, taken before the first frame.
+    void SetTouchScreen(bool present) { recording.touchScreen = present; }
+
     const InputRecording& Recording() const { return recording; }
     void Save(const std::filesystem::path& file) const { WriteRecording(recording, file); }
 
@@ -34,6 +37,7 @@ public:
     const std::string& Locale() const { return recording.locale; }
     const std::string& StartStore() const { return recording.startStore; }
     const InputBindings& StartBindings() const { return recording.startBindings; }
+    bool TouchScreen() const { return recording.touchScreen; }
 
     std::size_t FrameCount() const { return recording.frames.size(); }
     // Frame n (0-based); throws std::out_of_range past the end.

@@ -4,9 +4,12 @@
 #include "enemies/CoinEnemy.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/RigidBody.hpp"
+#include "player/ActiveMover.hpp"
 #include "player/KeyBoardController.hpp"
+#include "player/MobileController.hpp"
 #include "player/PlayerController.hpp"
 #include "player/PlayerHealth.hpp"
+#include "support/ScreenPointer.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -18,17 +21,42 @@ namespace {
 constexpr float kFloorTolerance = 0.1f;
 constexpr float kFrame = 1.0f / 60.0f;
 // Shots are pressed every other frame: a fresh key press each time, taken as soon as the staff is ready.
+// A finger is simply kept on the basic button, which fires whenever the staff is ready.
 constexpr int kShotPressEvery = 2;
 // Closer than this the hero backs off to kBackOffTo before shooting (a target it overlaps may be out
 // of its shots' way, behind the fire point).
 constexpr float kTooClose = 1.0f;
 constexpr float kBackOffTo = 1.6f;
+constexpr const char* kTouch = "/AllCanvas/MobileCanvas/Touch";
+constexpr const char* kButtons = "/AllCanvas/MobileCanvas/Touch/";
+// One finger per button, so a direction stays held while jump is tapped.
+constexpr int kLeftFinger = 0;
+constexpr int kRightFinger = 1;
+constexpr int kJumpFinger = 2;
+constexpr int kDownFinger = 3;
+constexpr int kShotFinger = 4;
 } // namespace
 
 LevelPilot::LevelPilot(Harness& game, std::string heroPath) : game(game), heroPath(std::move(heroPath)) {}
 
-ellor::KeyBoardController& LevelPilot::Mover() const {
+LevelPilot::LevelPilot(Harness& game, Controls controls)
+    : game(game), heroPath("Ellor"), controls(controls) {}
+
+ellor::KeyBoardController& LevelPilot::Keys() const {
     return game.Find<ellor::KeyBoardController>(heroPath);
+}
+
+ellor::MobileController* LevelPilot::TouchMover() const {
+    const auto mover = game.Object(heroPath).GetComponent<ellor::ActiveMover>();
+    if (!mover || !mover->TouchDrives()) {
+        return nullptr;
+    }
+    return &game.Find<ellor::MobileController>(heroPath);
+}
+
+bool LevelPilot::FacesRight() const {
+    // Touch play turns the hero by rotation, the keys mirror it.
+    return TouchMover() ? game.Object(heroPath).transform.Right().x >= 0 : Keys().facingRight;
 }
 
 Vec2 LevelPilot::Hero() const {
@@ -41,11 +69,13 @@ Vec2 LevelPilot::Velocity() const {
 }
 
 bool LevelPilot::Grounded() const {
-    return Mover().isGrounded;
+    const ellor::MobileController* touch = TouchMover();
+    return touch ? touch->isGrounded : Keys().isGrounded;
 }
 
 bool LevelPilot::InWater() const {
-    return Mover().water;
+    const ellor::MobileController* touch = TouchMover();
+    return touch ? touch->water : Keys().water;
 }
 
 std::string LevelPilot::Where() const {
@@ -61,6 +91,18 @@ void LevelPilot::Hold(int direction) {
     if (direction == held) {
         return;
     }
+    if (controls == Controls::Fingers) {
+        if (held != 0) {
+            HoldButton(std::string(kButtons) + (held < 0 ? "LeftButton" : "RightButton"),
+                       held < 0 ? kLeftFinger : kRightFinger, false);
+        }
+        if (direction != 0) {
+            HoldButton(std::string(kButtons) + (direction < 0 ? "LeftButton" : "RightButton"),
+                       direction < 0 ? kLeftFinger : kRightFinger, true);
+        }
+        held = direction;
+        return;
+    }
     if (held > 0) {
         game.input.Release(Key::D);
     } else if (held < 0) {
@@ -72,6 +114,61 @@ void LevelPilot::Hold(int direction) {
         game.input.Press(Key::A);
     }
     held = direction;
+}
+
+void LevelPilot::HoldButton(const std::string& button, int finger, bool down) {
+    // Lifted where it went down: the buttons may be gone by then (the loading screen hides them).
+    Vec2& at = fingerAt[finger];
+    if (down) {
+        at = BoxOf(game, button).Centre();
+        game.input.PointerDown(finger, at);
+    } else {
+        game.input.PointerUp(finger, at);
+    }
+}
+
+void LevelPilot::TapButton(const char* button, int finger) {
+    const Vec2 at = BoxOf(game, std::string(kButtons) + button).Centre();
+    game.input.PointerDown(finger, at);
+    game.input.PointerUp(finger, at);
+}
+
+void LevelPilot::HoldShot(bool down) {
+    if (down == shotHeld) {
+        return;
+    }
+    std::string button;
+    if (down) {
+        // The equipped staff's group is the one shown.
+        const SceneObject& touch = game.Object(kTouch);
+        for (std::size_t i = 0; i < touch.ChildCount() && button.empty(); ++i) {
+            const SceneObject& group = touch.Child(i);
+            if (group.name.starts_with("Attack_") && group.ActiveInHierarchy()) {
+                button = kButtons + group.name + "/Basic";
+            }
+        }
+        if (button.empty()) {
+            return;
+        }
+    }
+    HoldButton(button, kShotFinger, down);
+    shotHeld = down;
+}
+
+void LevelPilot::Jump() {
+    if (controls == Controls::Fingers) {
+        TapButton("JumpButton", kJumpFinger);
+    } else {
+        Tap(Key::Space);
+    }
+}
+
+void LevelPilot::Down() {
+    if (controls == Controls::Fingers) {
+        TapButton("DownButton", kDownFinger);
+    } else {
+        Tap(Key::S);
+    }
 }
 
 void LevelPilot::Tap(Key key) {
@@ -121,7 +218,7 @@ bool LevelPilot::JumpOnto(float takeoff, float landX, float top, bool airJump) {
 
 bool LevelPilot::JumpUp(float landX, float top, int direction, bool airJump) {
     Hold(direction);
-    Tap(Key::Space);
+    Jump();
     game.Frame();
     if (airJump) {
         // The second press near the top of the first jump carries the hero highest.
@@ -129,7 +226,7 @@ bool LevelPilot::JumpUp(float landX, float top, int direction, bool airJump) {
                 "reach the top of the jump", [&] { return Velocity().y <= 1.0f; }, 2)) {
             return false;
         }
-        Tap(Key::Space);
+        Jump();
         game.Frame();
     }
     const std::string what = "land on y = " + std::to_string(top) + " at x " +
@@ -144,13 +241,13 @@ bool LevelPilot::LandOn(float top, float seconds) {
 }
 
 bool LevelPilot::DropTo(float top) {
-    Tap(Key::S);
+    Down();
     game.Frame();
     return LandOn(top);
 }
 
 bool LevelPilot::Drop() {
-    Tap(Key::S);
+    Down();
     game.Frame();
     return true;
 }
@@ -206,7 +303,7 @@ bool LevelPilot::ShootUntil(const std::string& path, const std::string& what,
             }
             const float dx = game.GetScene().FindPath(path)->transform.Position().x - Hero().x;
             const int toward = dx >= 0 ? 1 : -1;
-            const bool facing = Mover().facingRight == (toward > 0);
+            const bool facing = FacesRight() == (toward > 0);
             // Too close, it backs off a little further, so the turn back does not bring it too close.
             backingOff = std::abs(dx) < (backingOff ? kBackOffTo : kTooClose);
             if (backingOff) {
@@ -215,12 +312,15 @@ bool LevelPilot::ShootUntil(const std::string& path, const std::string& what,
             }
             // Closes in while too far; a one-frame press turns a hero that faces away.
             Hold(std::abs(dx) > range || !facing ? toward : 0);
-            if (facing && ++frames % kShotPressEvery == 0) {
+            if (controls == Controls::Fingers) {
+                HoldShot(facing);
+            } else if (facing && ++frames % kShotPressEvery == 0) {
                 Tap(Key::K);
             }
             return false;
         },
         seconds);
+    HoldShot(false);
     Hold(0);
     return reached;
 }

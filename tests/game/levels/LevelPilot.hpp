@@ -1,6 +1,7 @@
 #pragma once
-// Plays a level through the keyboard, as a person would: it holds and taps keys and waits for what the
-// hero does (position, ground, water), never for a count of frames. Every wait has a limit; a wait that
+// Plays a level as a person would, with the keyboard or with fingers on the touch buttons: it holds
+// and taps keys or buttons and waits for what the hero does (position, ground, water), never for a
+// count of frames. Every wait has a limit; a wait that
 // runs out fails the current step with what the hero was doing, so a broken level names its spot.
 //
 //   LevelPilot pilot(game);
@@ -17,13 +18,19 @@
 
 namespace ellor {
 class KeyBoardController;
-}
+class MobileController;
+} // namespace ellor
 
 namespace platform::testing {
 
 class LevelPilot {
 public:
+    // Keys: A / D, Space, S, K. Fingers: each on-screen button of "/AllCanvas/MobileCanvas/Touch" held or
+    // tapped by a finger of its own (the touch layout must be showing), and no key ever.
+    enum class Controls { Keys, Fingers };
+
     explicit LevelPilot(Harness& game, std::string heroPath = "Ellor");
+    LevelPilot(Harness& game, Controls controls);
 
     Vec2 Hero() const;
     Vec2 Velocity() const;
@@ -34,6 +41,9 @@ public:
 
     // Holds right (direction 1) or left (−1), or lets go (0). Held keys stay held across steps.
     void Hold(int direction);
+    // One press of jump or of down (Space or S, or a tap on the button), taken in the next frame.
+    void Jump();
+    void Down();
     void Tap(Key key);
     // Frames until the predicate holds; false (and a recorded failure) when `seconds` run out.
     bool Until(const std::string& what, const std::function<bool()>& done, float seconds = 10);
@@ -56,8 +66,8 @@ public:
     bool Stop();
     // The object at the path is in the scene and not being destroyed.
     bool Exists(const std::string& path) const;
-    // Shoots the basic shot (K) at the object at `path` until it is gone: stands and faces it, steps
-    // towards it while it is further than `range`, and presses K as often as the shot is ready. The
+    // Shoots the basic shot at the object at `path` until it is gone: stands and faces it, steps
+    // towards it while it is further than `range`, and shoots as often as the shot is ready. The
     // target must be level with the hero, on the floor the hero stands on.
     bool ShootDown(const std::string& path, float range = 5.5f, float seconds = 20);
     // The same at a chest, until it is emptied (its collider off, its loot out).
@@ -78,12 +88,22 @@ public:
     const std::string& Failure() const { return failure; }
 
 private:
-    ellor::KeyBoardController& Mover() const;
+    ellor::KeyBoardController& Keys() const;
+    // The touch mover when it drives the hero, else none.
+    ellor::MobileController* TouchMover() const;
+    bool FacesRight() const;
+    void TapButton(const char* button, int finger);
+    void HoldButton(const std::string& button, int finger, bool down);
+    // A finger on the shown staff's basic attack button, or lifted.
+    void HoldShot(bool down);
     bool ShootUntil(const std::string& path, const std::string& what, const std::function<bool()>& done,
                     float range, float seconds);
 
     Harness& game;
     std::string heroPath;
+    Controls controls = Controls::Keys;
+    Vec2 fingerAt[5]{}; // where each held finger went down
+    bool shotHeld = false;
     int held = 0;
     std::string failure;
     std::vector<std::function<void()>> checks;

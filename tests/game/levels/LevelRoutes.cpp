@@ -12,7 +12,7 @@ bool SwimUnder(LevelPilot& p, float x, float shore, float landX) {
             "fall into the water", [&] { return p.InWater(); }, 3)) {
         return false;
     }
-    p.Tap(Key::S);
+    p.Down();
     p.Hold(1);
     if (!p.Until(
             "swim under the wall", [&] { return p.Hero().x > x; }, 12)) {
@@ -23,7 +23,7 @@ bool SwimUnder(LevelPilot& p, float x, float shore, float landX) {
         "climb out of the water",
         [&] {
             if (++frames % 20 == 0) {
-                p.Tap(Key::Space);
+                p.Jump();
             }
             return p.Hero().x > landX && p.Grounded() && !p.InWater() && p.Hero().y > shore - 0.1f;
         },

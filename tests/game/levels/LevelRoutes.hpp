@@ -1,10 +1,10 @@
 #pragma once
-// The way through each level (and Tankvilas), played with the keyboard from the hero's start until the
-// hero touches the finish. They follow the levels' maps (assets/maps/levelNN.tmj): a change to a
-// level that moves a floor, a gap, a mushroom or an enemy is a change to its route here. The hero shoots
-// what is in the way (crates, enemies, the sleeping slumberback), opens the chests on the way and
-// takes every coin and potion they leave. Each returns false at the first step it could not do; the
-// pilot's failure names the step and where the hero was.
+// The way through each level (and Tankvilas), played from the hero's start until the hero touches the
+// finish, with whichever controls the pilot uses. They follow the levels' maps (assets/maps/levelNN.tmj):
+// a change to a level that moves a floor, a gap, a mushroom or an enemy is a change to its route here.
+// The hero shoots what is in the way (crates, enemies, the sleeping slumberback), opens the chests on
+// the way and takes every coin and potion they leave. Each returns false at the first step it could not
+// do; the pilot's failure names the step and where the hero was.
 namespace platform::testing {
 
 class LevelPilot;

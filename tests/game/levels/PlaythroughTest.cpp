@@ -1,16 +1,19 @@
-// Whole-game plays: a level started as `--scene N` starts it, played through with the keyboard to
-// its finish, the loading screen tapped once its prompt shows, and the next scene running with the
-// progress stored exactly as the game writes it. Level 1 leads into level 2; level 2, the last
-// level built, wraps to scene 0. On the way the hero shoots down every enemy of the level, and none
-// of them starts its attack out of the player's view.
-// Each play can be kept as a replay (see SaveRecordingIfAsked).
+// Whole-game plays: a level started as `--scene N` starts it, played through with the keyboard (or,
+// on a touch screen, with fingers on the touch buttons only) to its finish, the loading screen tapped
+// once its prompt shows, and the next scene running with the progress stored exactly as the game
+// writes it. Level 1 leads into level 2; level 2, the last level built, wraps to scene 0. On the way
+// the hero shoots down every enemy of the level, and none of them starts its attack out of the
+// player's view. Each play can be kept as a replay (see SaveRecordingIfAsked).
 #include "EngagementWatch.hpp"
 #include "LevelPilot.hpp"
 #include "LevelRoutes.hpp"
 #include "LevelStart.hpp"
+#include "platform/core/AppActivity.hpp"
+#include "platform/core/RunContext.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/storage/PrefStore.hpp"
 #include "platform/ui/Text.hpp"
+#include "player/ActiveMover.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -60,6 +63,7 @@ struct Play {
     int next;                 // the scene that follows
     const char* nextPlace;    // what its loading screen names it
     int storedNumber;         // "CurrentLevelNumber" afterwards
+    LevelPilot::Controls controls = LevelPilot::Controls::Keys;
 };
 
 void PlayThrough(const Play& play) {
@@ -67,23 +71,27 @@ void PlayThrough(const Play& play) {
     if (play.storedBefore) {
         game.prefs->SetString("Levels", play.storedBefore);
     }
+    const bool fingers = play.controls == LevelPilot::Controls::Fingers;
+    game.Context().Static<AppActivity>().touchScreen = fingers;
     game.StartRecording();
     DrawNothing(game);
     StartAsCommandLine(game, play.level);
-    LevelPilot pilot(game);
+    LevelPilot pilot(game, play.controls);
     EngagementWatch watch(game);
     pilot.EachFrame([&] { watch.Check(); });
     ASSERT_TRUE(play.route(game, pilot)) << pilot.Failure();
     EXPECT_EQ(EnemiesLeft(game), 0);
     EXPECT_GT(watch.Engagements(), 0);
     EXPECT_TRUE(watch.Faults().empty()) << ::testing::PrintToString(watch.Faults());
+    EXPECT_EQ(game.Find<ellor::ActiveMover>("Ellor").TouchDrives(), fingers)
+        << "the touch mover drove throughout";
     EXPECT_EQ(game.Find<Text>("/LoadingScreen/LocationName").text, play.nextPlace);
     TapThroughLoadingScreen(game, pilot, SceneAt(game, play.next).name);
     game.Frames(5);
     EXPECT_EQ(game.prefs->GetString("Levels", ""), kTwoLevelsOpen);
     EXPECT_EQ(game.prefs->GetInt("CurrentLevelNumber", -1), play.storedNumber);
     ExpectQuiet(game);
-    SaveRecordingIfAsked(game, SceneAt(game, play.level).name);
+    SaveRecordingIfAsked(game, SceneAt(game, play.level).name + (fingers ? "_fingers" : ""));
 }
 
 // Level 1 with its first beetle cleared by the basic shot (the only attack the hero has there) and
@@ -123,4 +131,15 @@ TEST(Playthrough, Level02FromStartToFinishWrapsToSceneZero) {
                  .next = 0,
                  .nextPlace = "Main Menu",
                  .storedNumber = 0});
+}
+
+// A player with a touch screen only: level 1 by finger, the loading screen tapped, into level 2.
+TEST(Playthrough, Level01ByFingerFromStartToFinishLeadsIntoLevel02) {
+    PlayThrough({.level = 1,
+                 .route = [](Harness&, LevelPilot& p) { return PlayLevel01(p); },
+                 .storedBefore = nullptr,
+                 .next = 2,
+                 .nextPlace = "Crystal Cave",
+                 .storedNumber = 2,
+                 .controls = LevelPilot::Controls::Fingers});
 }

@@ -2,9 +2,12 @@
 #include "platform/backend/sdl/RunTape.hpp"
 #include "platform/backend/sdl/SdlServices.hpp"
 #include "platform/base/Log.hpp"
+#include "support/TempFiles.hpp"
 
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace platform;
 
@@ -54,6 +57,22 @@ TEST(RunTape, AReplayWhoseLoadsFinishOnOtherFramesIsReportedOnce) {
     const auto lines = sink->Lines(LogChannel::Engine);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("diverged at frame 1"), std::string::npos) << lines[0];
+}
+
+// A run laid out for a touch screen must replay laid out the same, on any machine.
+TEST(RunTape, TheTouchScreenAtTheStartIsRecordedAndReplayed) {
+    for (const bool live : {false, true}) {
+        SCOPED_TRACE(live);
+        platform::testing::TempDir dir;
+        const std::filesystem::path file = dir / "run.json";
+        RunTape recorder = RunTape::Record(file, 1, "en", "{}", {});
+        EXPECT_EQ(recorder.TouchScreenAtStart(live), live);
+        Log log(std::make_shared<MemoryLogSink>());
+        ASSERT_TRUE(recorder.Save(log));
+        RunTape replay = RunTape::Replay(ReadRecording(file));
+        EXPECT_EQ(replay.TouchScreenAtStart(!live), live) << "the recorded run's, not this device's";
+    }
+    EXPECT_TRUE(RunTape().TouchScreenAtStart(true)) << "neither recording nor replaying: the device's";
 }
 
 TEST(SdlServices, ReportsTheLanguageItWasGivenAndQuitsOnRequest) {

@@ -55,6 +55,7 @@ InputRecording SampleRecording() {
     r.startStore = "{\"Coins\":{\"int\":5},\"Name\":\"\xD0\x9F\\\"x\\n\"}";
     r.startBindings.SetVirtualKey(Key::Space,
                                   VirtualKeyBinding{{GamepadButton::A}, {}, std::vector<Key>{Key::X}});
+    r.touchScreen = true;
     std::size_t i = 0;
     const auto next = [&] { return kAwkward[i++ % std::size(kAwkward)]; };
     r.frames.push_back(RecordedFrame{1.0f / 60.0f, {}, {}});
@@ -79,6 +80,7 @@ void ExpectIdentical(const InputRecording& a, const InputRecording& b) {
     EXPECT_EQ(a.locale, b.locale);
     EXPECT_EQ(a.startStore, b.startStore);
     EXPECT_EQ(a.startBindings.ToJson(), b.startBindings.ToJson());
+    EXPECT_EQ(a.touchScreen, b.touchScreen);
     ASSERT_EQ(a.frames.size(), b.frames.size());
     for (std::size_t f = 0; f < a.frames.size(); ++f) {
         const RecordedFrame& x = a.frames[f];
@@ -167,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "frames[0].events[0].y: missing"},
         ReadErrorCase{"LoadIdNotInt", R"({"frames": [{"dt": 0.1, "readyLoads": [1.5]}]})",
                       "frames[0].readyLoads[0]: expected a whole number"},
+        ReadErrorCase{"TouchScreenNotABool", R"({"touchScreen": 1})", "touchScreen: expected true or false"},
         ReadErrorCase{"StartBindingsKey",
                       R"({"startBindings": {"virtualKeys": {"Space": {"keys": ["Spase"]}}}})",
                       "startBindings: virtualKeys.Space.keys[0]: unknown key \"Spase\""}),
@@ -176,6 +179,12 @@ TEST(Recording, OneMadeBeforeBindingsWereRecordedStartsWithNone) {
     json doc = RecordingToJson(SampleRecording());
     doc.erase("startBindings");
     EXPECT_TRUE(RecordingFromJson(doc).startBindings.Empty());
+}
+
+TEST(Recording, OneMadeBeforeTheTouchScreenWasRecordedHadNone) {
+    json doc = RecordingToJson(SampleRecording());
+    doc.erase("touchScreen");
+    EXPECT_FALSE(RecordingFromJson(doc).touchScreen);
 }
 
 TEST(Replay, RecorderAndReplayerHandBackTheSameFrames) {

@@ -22,6 +22,16 @@ RunTape RunTape::Replay(InputRecording recording) {
     return tape;
 }
 
+bool RunTape::TouchScreenAtStart(bool live) {
+    if (replayer) {
+        return replayer->TouchScreen();
+    }
+    if (recorder) {
+        recorder->SetTouchScreen(live);
+    }
+    return live;
+}
+
 const RecordedFrame* RunTape::NextFrame() {
     playing = replayer ? replayer->Next() : nullptr;
     return playing;

@@ -23,6 +23,9 @@ public:
     static RunTape Replay(InputRecording recording);
 
     Mode GetMode() const { return mode; }
+    // Before the first frame, with whether this device has a touch screen: a recording keeps it,
+    // a replay answers what the recorded run had instead.
+    bool TouchScreenAtStart(bool live);
     // Replaying: the next recorded frame, nullptr once all were played.
     const RecordedFrame* NextFrame();
     // Replaying: true once the frame handed out last was the recording's last.

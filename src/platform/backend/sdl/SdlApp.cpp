@@ -299,11 +299,6 @@ void App::UpdateActivity(const AppSignals& signals, std::span<const InputEvent> 
     activity.focusLostThisFrame = false;
     // Focus is the live window's; a replay plays the recorded input as if the window kept it.
     if (tape.GetMode() != RunTape::Mode::Replaying) {
-        // A touch screen may be attached later, or show itself only by a finger.
-        activity.touchScreen = activity.touchScreen || SDL_GetNumTouchDevices() > 0 ||
-                               std::any_of(events.begin(), events.end(), [](const InputEvent& e) {
-                                   return std::holds_alternative<PointerDownEvent>(e);
-                               });
         if (signals.focusLost && activity.focused) {
             activity.focused = false;
             activity.focusLostThisFrame = true;
@@ -315,6 +310,11 @@ void App::UpdateActivity(const AppSignals& signals, std::span<const InputEvent> 
     activity.padRemovedThisFrame = std::any_of(events.begin(), events.end(), [](const InputEvent& e) {
         return std::holds_alternative<PadRemovedEvent>(e);
     });
+    // A touch screen attached after the start shows itself by its first finger (replayed too).
+    activity.touchScreen =
+        activity.touchScreen || std::any_of(events.begin(), events.end(), [](const InputEvent& e) {
+            return std::holds_alternative<PointerDownEvent>(e);
+        });
 }
 
 void App::Loop() {
@@ -404,6 +404,8 @@ int App::Run() {
         StartEngine();
         const BuildEntry entry = StartScene();
         StartSdl();
+        engine->Context().Static<AppActivity>().touchScreen =
+            tape.TouchScreenAtStart(SDL_GetNumTouchDevices() > 0);
         if (options.scene) {
             engine->Context().log.Info("starting at scene " + std::to_string(entry.index) + " (" +
                                        entry.name + ")");
