@@ -1,9 +1,13 @@
 // Values the level's shared parts must agree on, which no loader can check: each ability icon counts
 // down as long as the attack on its key takes to be ready again, on the key the attack listens to;
-// the follow camera keeps to the level's map and follows the hero, who starts inside it.
+// each touch attack button fires its own staff's attack and runs its own icon for as long; the
+// follow camera keeps to the level's map and follows the hero, who starts inside it.
 #include "LevelStart.hpp"
+#include "platform/core/AppActivity.hpp"
+#include "platform/core/RunContext.hpp"
 #include "platform/render/TileMapRenderer.hpp"
 #include "platform/render/VirtualCamera.hpp"
+#include "platform/ui/Image.hpp"
 #include "player/Abilities.hpp"
 #include "player/AbyssWeapon.hpp"
 #include "player/AbyssWeapon1.hpp"
@@ -14,12 +18,15 @@
 #include "player/IceWeapon.hpp"
 #include "player/IceWeapon1.hpp"
 #include "player/IceWeapon2.hpp"
+#include "player/MobileAbilities.hpp"
+#include "player/StaffAttack.hpp"
 #include "player/Weapon.hpp"
 #include "player/Weapon1.hpp"
 #include "player/Weapon2.hpp"
 #include "player/WindWeapon.hpp"
 #include "player/WindWeapon1.hpp"
 #include "player/WindWeapon2.hpp"
+#include "support/ScreenPointer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +106,93 @@ TEST_P(LevelWiring, TheCameraKeepsToTheMapAndFollowsTheHeroWhoStartsInsideIt) {
     EXPECT_GT(start.y, camera.bounds.min.y);
     EXPECT_LT(start.y, mapSize.y);
 }
+
+namespace {
+// One staff's touch attack buttons (skill J, basic shot, skill L, as the icons' slots 1, 2, 3), the
+// attack each must fire and the touch icon's cooldown beside it.
+struct StaffButtons {
+    const char* staff;
+    float ellor::MobileAbilities::*cooldowns[3];
+    ellor::StaffAttack& (*attacks[3])(Harness&);
+};
+
+template <typename Attack> ellor::StaffAttack& AttackOf(Harness& game) {
+    return game.Find<Attack>("Ellor");
+}
+
+using M = ellor::MobileAbilities;
+const StaffButtons kTouchStaffs[] = {
+    {"Poison",
+     {&M::cooldown1, &M::cooldown2, &M::cooldown3},
+     {AttackOf<ellor::Weapon2>, AttackOf<ellor::Weapon>, AttackOf<ellor::Weapon1>}},
+    {"Fire",
+     {&M::fcooldown1, &M::fcooldown2, &M::fcooldown3},
+     {AttackOf<ellor::FireWeapon2>, AttackOf<ellor::FireWeapon>, AttackOf<ellor::FireWeapon1>}},
+    {"Ice",
+     {&M::icooldown1, &M::icooldown2, &M::icooldown3},
+     {AttackOf<ellor::IceWeapon2>, AttackOf<ellor::IceWeapon>, AttackOf<ellor::IceWeapon1>}},
+    {"Wind",
+     {&M::wcooldown1, &M::wcooldown2, &M::wcooldown3},
+     {AttackOf<ellor::WindWeapon2>, AttackOf<ellor::WindWeapon>, AttackOf<ellor::WindWeapon1>}},
+    {"Abyss",
+     {&M::acooldown1, &M::acooldown2, &M::acooldown3},
+     {AttackOf<ellor::AbyssWeapon2>, AttackOf<ellor::AbyssWeapon>, AttackOf<ellor::AbyssWeapon1>}},
+};
+constexpr const char* kSlotButtons[] = {"SkillJ", "Basic", "SkillL"};
+
+// The level on a touch screen, so its touch buttons show.
+class TouchWiring : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        game.Context().Static<AppActivity>().touchScreen = true;
+        StartAsCommandLine(game, GetParam());
+        game.Frames(2);
+    }
+    Harness game;
+};
+} // namespace
+
+TEST_P(TouchWiring, EachAttackButtonFiresItsAttackAndRunsItsIconAsLong) {
+    const std::string touch = "/AllCanvas/MobileCanvas/Touch/";
+    const M& icons = game.Find<M>("/AllCanvas");
+    for (const StaffButtons& staff : kTouchStaffs) {
+        // As if equipped, with both scrolls picked up.
+        const std::string cluster = touch + "Attack_" + staff.staff;
+        for (const StaffButtons& other : kTouchStaffs) {
+            game.Object(touch + "Attack_" + other.staff).SetActive(&other == &staff);
+        }
+        for (const char* button : kSlotButtons) {
+            game.Object(cluster + "/" + button).SetActive(true);
+        }
+        game.Frame();
+        for (int slot = 0; slot < 3; ++slot) {
+            SCOPED_TRACE(std::string(staff.staff) + " " + kSlotButtons[slot]);
+            const std::string button = cluster + "/" + kSlotButtons[slot];
+            ellor::StaffAttack& attack = staff.attacks[slot](game);
+            EXPECT_EQ(icons.*staff.cooldowns[slot], attack.timeRate);
+            for (const StaffButtons& s : kTouchStaffs) {
+                for (int n = 0; n < 3; ++n) {
+                    s.attacks[n](game).nextTime = 0; // every attack ready
+                }
+            }
+            const Vec2 at = BoxOf(game, button).Centre();
+            game.input.PointerDown(0, at);
+            game.Frames(2);
+            game.input.PointerUp(0, at);
+            game.Frame();
+            for (const StaffButtons& s : kTouchStaffs) {
+                for (int n = 0; n < 3; ++n) {
+                    const bool fired = s.attacks[n](game).nextTime != 0;
+                    EXPECT_EQ(fired, &s == &staff && n == slot) << s.staff << " attack " << n;
+                }
+            }
+            EXPECT_GT(game.Find<Image>(button + "/Cooldown").FillAmount(), 0.0f) << "its icon runs";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, TouchWiring, ::testing::Values(1, 2),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelWiring, ::testing::Values(1, 2),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
