@@ -24,7 +24,8 @@ template <> struct EnumNames<ellor::PanelText> {
                                                           {T::Fullscreen, "Fullscreen"},
                                                           {T::WindowSize, "WindowSize"},
                                                           {T::MasterVolume, "MasterVolume"},
-                                                          {T::Credits, "Credits"}};
+                                                          {T::Credits, "Credits"},
+                                                          {T::TouchControls, "TouchControls"}};
 };
 } // namespace platform
 

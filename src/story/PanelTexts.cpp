@@ -16,7 +16,7 @@ struct PanelTextRow {
 };
 
 // In the order of PanelText.
-constexpr std::array<PanelTextRow, 20> kRows{{
+constexpr std::array<PanelTextRow, 21> kRows{{
     {PanelText::Controls, "Controls", "Управление"},
     {PanelText::RunLeft, "Run left", "Бег влево"},
     {PanelText::RunRight, "Run right", "Бег вправо"},
@@ -41,6 +41,7 @@ constexpr std::array<PanelTextRow, 20> kRows{{
      "words, every one of them made for this game with its own tools.\n\nThank you for playing!",
      "Ellor создан своеи маленькои командои: код, рисунки, музыка, звуки и слова — все сделано "
      "для этои игры ее собственными инструментами.\n\nСпасибо за игру!"},
+    {PanelText::TouchControls, "Touch buttons", "Сенсорные кнопки"},
 }};
 
 constexpr bool InEnumOrder() {
