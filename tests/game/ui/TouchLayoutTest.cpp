@@ -1,7 +1,7 @@
 // The touch layout of the level canvas, laid out on screens of every usual shape (16:9 to 21:9,
 // 4:3, phone and tablet sizes): every button at least 12 % of the screen's height (and 96 px at
 // 1080p), on the screen, in a bottom corner within a thumb's reach, none over another or over the
-// hearts and the coin count; for each staff's buttons, all three attacks shown. With
+// hearts, the coin count and the pause button; for each staff's buttons, all three attacks shown. With
 // ELLOR_SCREENSHOTS=DIR the three aspects are kept as DIR/touch_<aspect>.png (docs/ holds them).
 #include "platform/backend/sdl/ModuleWiring.hpp"
 #include "platform/backend/sdl/Screenshot.hpp"
@@ -120,7 +120,8 @@ TEST_P(TouchLayoutOn, ButtonsAreLargeInTheBottomCornersAndCoverNothing) {
     const float w = static_cast<float>(screen.width);
     const float h = static_cast<float>(screen.height);
     const ScreenBox hud[] = {BoxOf(game, "/AllCanvas/MobileCanvas/Hearts"),
-                             BoxOf(game, "/AllCanvas/MobileCanvas/CoinBox")};
+                             BoxOf(game, "/AllCanvas/MobileCanvas/CoinBox"),
+                             BoxOf(game, "/AllCanvas/MobileCanvas/PauseButton")};
     for (const char* staff : kStaffs) {
         SCOPED_TRACE(staff);
         level.Equip(staff);
@@ -142,7 +143,7 @@ TEST_P(TouchLayoutOn, ButtonsAreLargeInTheBottomCornersAndCoverNothing) {
             const bool rightCorner = box.min.x >= 0.6f * w;
             EXPECT_TRUE(leftCorner || rightCorner) << "in a bottom corner";
             for (const ScreenBox& shown : hud) {
-                EXPECT_FALSE(Overlap(box, shown)) << "covers the hearts or the coins";
+                EXPECT_FALSE(Overlap(box, shown)) << "covers the hearts, the coins or the pause button";
             }
             for (const ScreenBox& other : boxes) {
                 EXPECT_FALSE(Overlap(box, other)) << "over another button";

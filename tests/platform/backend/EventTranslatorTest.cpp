@@ -187,6 +187,24 @@ TEST_F(Translator, EachFingerIsItsOwnPointerAndIdsAreReused) {
     EXPECT_EQ(translator.FingersDown(), 3u);
 }
 
+// Another app took the screen: the system may never send these fingers' ups, so they are lifted where
+// they were (a held touch button lets go), and a late up of one of them is not a second release.
+TEST_F(Translator, FingersStillDownAreLiftedWhenTheFocusOrTheAppGoes) {
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    for (const SDL_Event& leaving : {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), background}) {
+        SCOPED_TRACE(leaving.type);
+        translator = SdlEventTranslator{};
+        translator.SetDrawableSize({1000, 500});
+        Feed({FingerEvent(SDL_FINGERDOWN, 7, 0.1f, 0.5f), FingerEvent(SDL_FINGERDOWN, 8, 0.9f, 0.5f),
+              FingerEvent(SDL_FINGERMOTION, 8, 0.8f, 0.4f)});
+        const auto out = Feed({leaving, FingerEvent(SDL_FINGERUP, 7, 0.1f, 0.5f)});
+        const std::vector<InputEvent> expected{PointerUpEvent{0, {100, 250}}, PointerUpEvent{1, {800, 200}}};
+        EXPECT_EQ(out, expected);
+        EXPECT_EQ(translator.FingersDown(), 0u);
+    }
+}
+
 TEST_F(Translator, PadsAreKnownByInstanceIdFromArrivalToRemoval) {
     std::vector<int> opened;
     std::vector<int> closed;

@@ -30,7 +30,7 @@ void SdlEventTranslator::SetPadHandlers(PadOpener open, PadCloser close) {
 int SdlEventTranslator::FreePointerId() const {
     for (int id = 0;; ++id) {
         const bool used =
-            std::any_of(fingers.begin(), fingers.end(), [id](const auto& f) { return f.second == id; });
+            std::any_of(fingers.begin(), fingers.end(), [id](const auto& f) { return f.second.id == id; });
         if (!used) {
             return id;
         }
@@ -72,10 +72,11 @@ void SdlEventTranslator::OnFinger(const SDL_TouchFingerEvent& finger, Uint32 typ
             return; // already down: a duplicate from the driver
         }
         const int id = FreePointerId();
-        fingers.emplace(key, id);
+        fingers.emplace(key, Finger{id, at});
         out.emplace_back(PointerDownEvent{id, at});
     } else if (it != fingers.end()) {
-        const int id = it->second;
+        const int id = it->second.id;
+        it->second.at = at;
         if (type == SDL_FINGERMOTION) {
             out.emplace_back(PointerMoveEvent{id, at});
         } else {
@@ -83,6 +84,13 @@ void SdlEventTranslator::OnFinger(const SDL_TouchFingerEvent& finger, Uint32 typ
             out.emplace_back(PointerUpEvent{id, at});
         }
     }
+}
+
+void SdlEventTranslator::LiftFingers(std::vector<InputEvent>& out) {
+    for (const auto& [key, finger] : fingers) {
+        out.emplace_back(PointerUpEvent{finger.id, finger.at});
+    }
+    fingers.clear();
 }
 
 void SdlEventTranslator::OnWindow(const SDL_WindowEvent& window, AppSignals& signals) {
@@ -116,9 +124,13 @@ void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<InputEven
         break;
     case SDL_APP_WILLENTERBACKGROUND:
         signals.toBackground = true;
+        LiftFingers(out);
         break;
     case SDL_WINDOWEVENT:
         OnWindow(event.window, signals);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            LiftFingers(out);
+        }
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -2,7 +2,10 @@
 // SDL events to the input layer's events, and to what the app itself acts on (quit, full screen,
 // focus, going to the background). Positions come out in drawable pixels, the renderer's own
 // units: mouse coordinates are scaled from window points, touch positions from 0..1. Each finger
-// gets the smallest pointer id not in use while it touches. Key repeats are dropped.
+// gets the smallest pointer id not in use while it touches. Key repeats are dropped. When the window
+// loses the focus or the app goes to the background, every finger still down is lifted where it
+// was: the system may never send their ups (another app took the screen), and a held touch button
+// would hold on.
 #include "platform/input/InputEvent.hpp"
 
 #include <SDL.h>
@@ -45,6 +48,7 @@ private:
     void OnKey(const SDL_KeyboardEvent& key, bool down, std::vector<InputEvent>& out, AppSignals& signals);
     void OnFinger(const SDL_TouchFingerEvent& finger, Uint32 type, std::vector<InputEvent>& out);
     void OnWindow(const SDL_WindowEvent& window, AppSignals& signals);
+    void LiftFingers(std::vector<InputEvent>& out);
     Vec2 FromWindow(float x, float y) const { return {x * pixelScale.x, y * pixelScale.y}; }
     int FreePointerId() const;
 
@@ -52,7 +56,11 @@ private:
     PadCloser closePad;
     Vec2 pixelScale{1, 1};
     Vec2 drawableSize{1, 1};
-    std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers;
+    struct Finger {
+        int id = 0;
+        Vec2 at{};
+    };
+    std::map<std::pair<SDL_TouchID, SDL_FingerID>, Finger> fingers;
     std::set<SDL_Scancode> swallowed; // keys whose down was taken by the app; their up goes too
 };
 
