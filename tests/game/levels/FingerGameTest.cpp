@@ -1,5 +1,5 @@
 // The whole game with fingers alone, as a player with only a touch screen plays it: the shop (buy
-// and equip the ice staff), the level chosen from the main menu (Start, the Crystal Cave, level 1,
+// and equip the ice staff), the options and back, the level chosen from the main menu (Start, the Crystal Cave, level 1,
 // a tap on the loading screen), level 1 played to its finish on the touch buttons, with the ice
 // staff's attack buttons shown, a tap into level 2, whose pause, options and Main Menu are tapped
 // too. No key is ever pressed. The run can be kept as a replay (see SaveRecordingIfAsked).
@@ -65,6 +65,12 @@ TEST(FingerGame, TheShopALevelFromTheMenuItsPlayAndThePauseWithFingersAlone) {
     Tap(game, std::string(kShop) + "/BackButton");
     EXPECT_EQ(game.prefs->GetInt("Staff", -1), 1);
     EXPECT_EQ(game.prefs->GetInt("coin", -1), 0);
+
+    // The options and back.
+    Tap(game, "/MenuCanvas/AllButtons/OptionsButton");
+    ASSERT_TRUE(Shown(game, "/MenuCanvas/OptionsPanel"));
+    Tap(game, "/MenuCanvas/OptionsPanel/BackButton");
+    ASSERT_TRUE(Shown(game, "/MenuCanvas/AllButtons"));
 
     // Level 1 chosen from the menu.
     Tap(game, "/MenuCanvas/AllButtons/StartButton");
