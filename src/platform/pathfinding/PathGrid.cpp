@@ -34,9 +34,15 @@ void PathGrid::Rebuild() {
     if (!world) {
         return;
     }
+    seenRevision = world->GeometryRevision();
+    TestCells({0, 0}, {cells.Width() - 1, cells.Height() - 1});
+}
+
+void PathGrid::TestCells(Cell from, Cell to) {
+    const PhysicsWorld* world = PhysicsWorld::Find(GetScene());
     const float radius = std::max(agentRadius, 0.0f);
-    for (int y = 0; y < cells.Height(); ++y) {
-        for (int x = 0; x < cells.Width(); ++x) {
+    for (int y = std::max(from.y, 0); y <= std::min(to.y, cells.Height() - 1); ++y) {
+        for (int x = std::max(from.x, 0); x <= std::min(to.x, cells.Width() - 1); ++x) {
             const auto hits = world->OverlapCircleAll(CellCenter({x, y}), radius, obstacles);
             const bool blocked =
                 std::any_of(hits.begin(), hits.end(), [](const Collider* c) { return Blocks(*c); });
@@ -45,9 +51,36 @@ void PathGrid::Rebuild() {
     }
 }
 
+void PathGrid::CatchUp() {
+    const PhysicsWorld* world = PhysicsWorld::Find(GetScene());
+    if (!world || world->GeometryRevision() == seenRevision) {
+        return;
+    }
+    std::vector<Bounds2> changed;
+    if (!world->GeometryChangedSince(seenRevision, obstacles, changed)) {
+        Rebuild(); // fell too far behind: everything may have changed
+        return;
+    }
+    seenRevision = world->GeometryRevision();
+    // A cell is blocked by what its circle reaches: only centres within the radius of a changed box.
+    const float reach = std::max(agentRadius, 0.0f);
+    for (const Bounds2& box : changed) {
+        const Vec2 lo = ToGridUnits(box.min - Vec2(reach)) - Vec2(0.5f);
+        const Vec2 hi = ToGridUnits(box.max + Vec2(reach)) - Vec2(0.5f);
+        if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) || !std::isfinite(hi.y)) {
+            continue;
+        }
+        const auto first = [](float v) { return static_cast<int>(std::clamp(std::ceil(v), -1.0f, 1e9f)); };
+        const auto last = [](float v) { return static_cast<int>(std::clamp(std::floor(v), -1.0f, 1e9f)); };
+        TestCells({first(lo.x), first(lo.y)}, {last(hi.x), last(hi.y)});
+    }
+}
+
 const WalkGrid& PathGrid::Cells() {
     if (!built) {
         Rebuild();
+    } else {
+        CatchUp();
     }
     return cells;
 }

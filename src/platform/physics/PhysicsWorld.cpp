@@ -54,6 +54,15 @@ void PhysicsWorld::Step(float dt) {
     state->Step(dt);
 }
 
+std::uint64_t PhysicsWorld::GeometryRevision() const {
+    return state->Geometry().Revision();
+}
+
+bool PhysicsWorld::GeometryChangedSince(std::uint64_t revision, LayerMask mask,
+                                        std::vector<Bounds2>& out) const {
+    return state->Geometry().Since(revision, mask, out);
+}
+
 std::size_t PhysicsWorld::ColliderCount() const {
     return state->ColliderCount();
 }

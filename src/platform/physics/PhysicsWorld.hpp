@@ -12,7 +12,9 @@
 #include "platform/base/Math.hpp"
 #include "platform/core/LayerMask.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/physics/ColliderShape.hpp"
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
@@ -78,6 +80,11 @@ public:
 
     // One fixed step: sync, step, write back, contacts. The physics module calls it.
     void Step(float dt);
+    // Where fixed solid geometry changed (see GeometryChanges): the revision after the latest note,
+    // and the boxes noted after an earlier one on the mask's layers (false when that is too old).
+    std::uint64_t GeometryRevision() const;
+    bool GeometryChangedSince(std::uint64_t revision, LayerMask mask, std::vector<Bounds2>& out) const;
+
     // Number of colliders and bodies in the simulation.
     std::size_t ColliderCount() const;
     std::size_t BodyCount() const;

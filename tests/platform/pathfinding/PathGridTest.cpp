@@ -1,5 +1,5 @@
 // The level grid built from real static colliders: which colliders block, the obstacle mask and the
-// agent radius, Rebuild after the level changed, world ↔ cell conversion, fields from scene data.
+// agent radius, following the level's changes, world ↔ cell conversion, fields from scene data.
 #include "platform/pathfinding/PathGrid.hpp"
 
 #include "PathScenes.hpp"
@@ -7,6 +7,7 @@
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -63,19 +64,77 @@ TEST(PathGrid, AgentRadiusWidensObstaclesAndTheMaskSelectsLayers) {
     EXPECT_EQ(Row(grid, 1), ".###......") << "0.9 reaches the cells beside it; the glass layer never blocks";
 }
 
-TEST(PathGrid, RebuildSeesCollidersAddedLater) {
-    Harness game(SceneOf({Grid()}), Bare());
+TEST(PathGrid, FollowsFixedGeometryAsTheLevelChanges) {
+    // Each change is made after the grid was built; the next reading of the cells must show it.
+    struct Case {
+        const char* name;
+        std::function<void(Harness&)> change;
+        const char* row2; // cell row 2 after the change (the wall stands on column 5 before)
+    };
+    const Case cases[] = {
+        {"a wall created later",
+         [](Harness& game) {
+             SceneObject& wall = game.GetScene().CreateObject("Late");
+             wall.layer = 3;
+             wall.transform.SetPosition(Vec3(2.5f, 2.5f, 0));
+             wall.AddComponent<BoxCollider>().size = Vec2(1, 4);
+         },
+         "..#..#...."},
+        {"a door's collider switched off",
+         [](Harness& game) { game.Find<BoxCollider>("Wall").SetEnabled(false); }, ".........."},
+        {"a wall destroyed", [](Harness& game) { game.GetScene().Destroy(game.Object("Wall")); },
+         ".........."},
+        {"a wall deactivated", [](Harness& game) { game.Object("Wall").SetActive(false); }, ".........."},
+        {"a wall moved by code",
+         [](Harness& game) { game.Object("Wall").transform.SetPosition(Vec3(8.5f, 2.5f, 0)); }, "........#."},
+        {"a static body's wall moved by code",
+         [](Harness& game) { game.Object("Gate").transform.SetPosition(Vec3(0.5f, 2.5f, 0)); }, "#....#...."},
+        {"a wall moved off the obstacle layers", [](Harness& game) { game.Object("Wall").layer = 4; },
+         ".........."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HarnessOptions options = Bare();
+        Harness game(options);
+        game.Context().settings.layerNames[3] = "Ground";
+        game.LoadSceneJson(SceneOf(
+            {Grid(R"(,"obstacles":["Ground"])"),
+             Box("Wall", {5.5f, 2.5f}, {1, 5}, "", R"(,"layer":"Ground")"),
+             R"({"name":"Gate","layer":"Ground","position":[20,2.5],"components":[{"type":"RigidBody","bodyType":"Static"},)"
+             R"({"type":"BoxCollider","size":[1,5]}]})"}));
+        game.Frame();
+        auto& grid = game.Find<PathGrid>("Level");
+        ASSERT_EQ(Row(grid, 2), ".....#....");
+        c.change(game);
+        game.Frame();
+        EXPECT_EQ(Row(grid, 2), c.row2);
+        EXPECT_EQ(Row(grid, 5), "..........") << "cells the change did not reach stay as they were";
+    }
+}
+
+TEST(PathGrid, CatchesUpWithMoreChangesThanAreKept) {
+    Harness game(SceneOf({Grid(), TallWall()}), Bare());
     game.Frame();
     auto& grid = game.Find<PathGrid>("Level");
-    EXPECT_EQ(grid.Cells().WalkableCount(), 60);
-    SceneObject& wall = game.GetScene().CreateObject("Wall");
-    wall.transform.SetPosition(Vec3(3.5f, 3, 0));
-    wall.AddComponent<BoxCollider>().size = Vec2(1, 6);
+    ASSERT_EQ(grid.Cells().WalkableCount(), 55);
+    // Far more switches than the physics world keeps notes of, ending with the wall off.
+    auto& wall = game.Find<BoxCollider>("Wall");
+    for (int i = 1; i <= 300; ++i) {
+        wall.SetEnabled(i % 2 == 1); // the last switch (i = 300) leaves it off
+        game.PhysicsTicks(1);
+    }
+    ASSERT_FALSE(wall.Enabled());
+    EXPECT_EQ(grid.Cells().WalkableCount(), 60) << "a reader that fell behind looks at every cell again";
+}
+
+TEST(PathGrid, RebuildTestsEveryCellAgain) {
+    Harness game(SceneOf({Grid(), TallWall()}), Bare());
     game.Frame();
-    EXPECT_EQ(grid.Cells().WalkableCount(), 60) << "the grid is not rebuilt by itself";
+    auto& grid = game.Find<PathGrid>("Level");
+    grid.agentRadius = 0.8f;
+    EXPECT_EQ(grid.Cells().WalkableCount(), 55) << "its own radius is not a change of the level";
     grid.Rebuild();
-    EXPECT_EQ(grid.Cells().WalkableCount(), 54);
-    EXPECT_FALSE(grid.IsWalkable({3, 2}));
+    EXPECT_EQ(grid.Cells().WalkableCount(), 42) << "columns 4 to 6, the top row's corners included";
 }
 
 TEST(PathGrid, ConvertsBetweenWorldPointsAndCells) {

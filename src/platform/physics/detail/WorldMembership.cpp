@@ -255,6 +255,7 @@ void WorldState::Build(ColliderProxy& proxy) {
         why = AddFixtures(*proxy.body->body, shapeScratch, proxy.placement, style, proxy.fixtures);
     }
     proxy.refused = proxy.fixtures.empty();
+    NoteGeometry(proxy);
     if (!why.empty()) {
         const std::string text = "collider on " + proxy.object->Path() + ": " + why;
         scene.Context().log.WarningOnce(text, text);
@@ -266,6 +267,7 @@ void WorldState::DestroyFixtures(ColliderProxy& proxy) {
     if (proxy.fixtures.empty()) {
         return;
     }
+    NoteGeometry(proxy);
     for (b2Fixture* f : proxy.fixtures) {
         proxy.body->body->DestroyFixture(f);
     }
@@ -291,6 +293,7 @@ void WorldState::RemoveProxy(ColliderProxy& proxy) {
 }
 
 void WorldState::RemoveBodyProxy(BodyProxy& proxy) {
+    NoteGeometryOf(proxy); // fixtures still there go with the body
     for (ColliderProxy* member : proxy.colliders) {
         member->body = nullptr;
         member->fixtures.clear();
@@ -362,7 +365,9 @@ void WorldState::ChangeType(BodyProxy& proxy, b2BodyType type) {
     if (body.GetType() == type) {
         return;
     }
+    NoteGeometryOf(proxy); // as fixed geometry before (if it was)
     body.SetType(type);
+    NoteGeometryOf(proxy); // and after (if it is now)
     ApplyMass(proxy);
     UpdateFreezeJoint(proxy, true);
     // SetType drops the body's contacts without asking for new ones; a transform write does, so the

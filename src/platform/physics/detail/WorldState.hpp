@@ -3,6 +3,7 @@
 // pairs. Only the physics folder includes this (it brings Box2D in).
 #include "platform/physics/ColliderShape.hpp"
 #include "platform/physics/Collision.hpp"
+#include "platform/physics/GeometryChanges.hpp"
 #include "platform/physics/detail/Pose2D.hpp"
 
 #include <array>
@@ -163,6 +164,7 @@ public:
     std::size_t ColliderCount() const { return colliders.size(); }
     std::size_t BodyCount() const { return bodies.size(); }
     const std::vector<std::unique_ptr<ColliderProxy>>& Colliders() const { return colliders; }
+    const GeometryChanges& Geometry() const { return geometry; }
 
     static ColliderProxy* ProxyOf(b2Fixture* fixture) {
         return reinterpret_cast<ColliderProxy*>(fixture->GetUserData().pointer);
@@ -215,6 +217,10 @@ private:
                   glm::mat2* residual) const;
     Affine2 PlacementOf(const ColliderProxy& proxy) const;
     bool TearingDown() const;
+    // Notes the box a collider's fixtures cover now, if it is fixed solid geometry (see
+    // GeometryChanges); NoteGeometryOf does it for every collider of a body.
+    void NoteGeometry(const ColliderProxy& proxy);
+    void NoteGeometryOf(const BodyProxy& body);
 
     Scene& scene;
     const ProjectSettings& settings;
@@ -236,6 +242,7 @@ private:
     int dispatchDepth = 0;
     bool needsCompact = false;
     bool exitsDue = false; // some pair is Leaving
+    GeometryChanges geometry;
 
     // Scratch, kept to reuse its storage.
     std::vector<float> keyScratch;

@@ -37,7 +37,9 @@ void WorldState::SyncBodies() {
                     ReadPose(b, position, angle, linear, nullptr);
                 }
             }
+            NoteGeometryOf(b); // a fixed body moved by code: where it was
             b.body->SetTransform(b2Vec2(position.x, position.y), angle);
+            NoteGeometryOf(b); // and where it is now
             b.readPosition = position;
             b.readAngle = angle;
             b.lastPosition = b.body->GetPosition();
@@ -69,7 +71,9 @@ void WorldState::SyncColliders() {
             continue;
         }
         if (p.object->layer != p.layer) {
+            NoteGeometry(p);
             p.layer = p.object->layer;
+            NoteGeometry(p);
             for (b2Fixture* f : p.fixtures) {
                 f->Refilter();
             }
