@@ -1,0 +1,155 @@
+// The Crystal Cave's moving world (assets/templates/world) as the hero meets it: a door opens to its
+// own item only and lets the hero through, the lift carries the hero along its route, each falling
+// slab bears the hero and then gives way (and comes back, unless it crumbles), the hidden bridge appears as
+// the hero reaches the gap and carries it over, a hanging crystal drops on the hero passing below, a false
+// wall crumbles as the hero walks into it, and a lever drops its barrier.
+#include "ContentLevel.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "player/KeyHold.hpp"
+#include "support/Harness.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace platform;
+using namespace platform::testing;
+using namespace ellor::testing;
+using nlohmann::json;
+
+namespace {
+
+Vec3 HeroAt(Harness& game) {
+    return game.Object("Ellor").transform.Position();
+}
+
+// Holds right until the hero passes x, at most `seconds`.
+bool WalkRightPast(Harness& game, float x, float seconds = 6) {
+    game.input.Press(Key::D);
+    const bool passed = game.RunUntil([&] { return HeroAt(game).x > x; }, static_cast<int>(seconds * 60));
+    game.input.Release(Key::D);
+    game.Frame();
+    return passed;
+}
+
+// The level's key slots, switched off so the counts stay what the test sets.
+json KeySlots() {
+    return {{"name", "Keys"}, {"components", {{{"type", "KeyHold"}, {"enabled", false}}}}};
+}
+
+TEST(WorldDoors, EachDoorOpensToItsOwnItemAndLetsTheHeroThrough) {
+    struct Case {
+        const char* name;
+        const char* door;
+        float key;
+        float emerald;
+        bool through;
+    };
+    const Case cases[] = {
+        {"KeyDoorWithTheKey", "world/KeyDoor", 1, 0, true},
+        {"KeyDoorWithAnEmeraldOnly", "world/KeyDoor", 0, 1, false},
+        {"EmeraldDoorWithTheEmerald", "world/EmeraldDoor", 0, 1, true},
+        {"EmeraldDoorWithAKeyOnly", "world/EmeraldDoor", 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto game = StartLevel({.heroX = 0, .objects = {KeySlots(), Placed(c.door, 6, 0)}});
+        auto& slots = game->Find<ellor::KeyHold>("Keys");
+        slots.key = c.key;
+        slots.emerald = c.emerald;
+        EXPECT_EQ(WalkRightPast(*game, 8, 4), c.through);
+        if (c.through) {
+            EXPECT_EQ(slots.key + slots.emerald, 0) << "the item is spent";
+        } else {
+            EXPECT_LT(HeroAt(*game).x, 6) << "held at the door";
+            EXPECT_EQ(slots.key + slots.emerald, 1) << "the item is kept";
+        }
+        EXPECT_TRUE(Problems(*game).empty()) << ::testing::PrintToString(Problems(*game));
+    }
+}
+
+TEST(WorldPlatforms, TheLiftCarriesTheHeroToItsFarWaypointAndBack) {
+    // The lift over a pit from x = 0 to its default far waypoint 6 to the right.
+    auto game = StartLevel({.heroX = 0,
+                            .floors = {GroundBox("Left", -5, 0, 8), GroundBox("Right", 14, 0, 8)},
+                            .objects = {Placed("world/CrystalLift", 0, -0.01f)}});
+    game->Object("Ellor").transform.SetPosition(Vec3(0, 0.5f, 0));
+    game->RunFor(0.5f);
+    ASSERT_EQ(game->Object("Ellor").Parent(), &game->Object("CrystalLift/Slab")) << "riding";
+    ASSERT_TRUE(game->RunUntil([&] { return HeroAt(*game).x > 5.5f; }, 5 * 60)) << "carried 6 out";
+    ASSERT_TRUE(game->RunUntil([&] { return HeroAt(*game).x < 0.7f; }, 5 * 60)) << "and back";
+    EXPECT_NEAR(HeroAt(*game).y, 0, 0.05f) << "standing on it all the way";
+    EXPECT_TRUE(Problems(*game).empty()) << ::testing::PrintToString(Problems(*game));
+}
+
+TEST(WorldPlatforms, EachFallingSlabBearsTheHeroThenGivesWay) {
+    struct Case {
+        const char* name;
+        const char* slab;
+        bool comesBack;
+    };
+    const Case cases[] = {
+        {"FallingSlab", "world/FallingSlab", true},
+        {"FallingSlabFast", "world/FallingSlabFast", true},
+        {"CrumblingSlab", "world/CrumblingSlab", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The slab over a deep pit, the hero dropped onto it.
+        auto game = StartLevel(
+            {.heroX = 0, .floors = {GroundBox("Pit", 0, -30, 20)}, .objects = {Placed(c.slab, 0, 0)}});
+        game->Object("Ellor").transform.SetPosition(Vec3(0, 0.05f, 0));
+        game->Frames(2);
+        EXPECT_NEAR(HeroAt(*game).y, 0, 0.05f) << "it bears the hero";
+        ASSERT_TRUE(game->RunUntil([&] { return HeroAt(*game).y < -2; }, 3 * 60)) << "then gives way";
+        game->RunFor(6);
+        const std::string root = std::string(c.slab).substr(6);
+        if (c.comesBack) {
+            EXPECT_NEAR(game->Object(root).transform.Position().y, 0, 0.05f) << "back in its place";
+        } else {
+            EXPECT_FALSE(game->GetScene().FindPath("/" + root)) << "gone for good";
+        }
+    }
+}
+
+TEST(WorldPlatforms, TheHiddenBridgeAppearsAtTheGapAndCarriesTheHeroOver) {
+    // A gap 4 wide from x = 2.5 to 6.5 over a deep pit; the zone at its lip.
+    auto game = StartLevel({.heroX = -2,
+                            .floors = {GroundBox("Near", -2.25f, 0, 9.5f), GroundBox("Far", 10.5f, 0, 8),
+                                       GroundBox("Pit", 4.5f, -30, 4)},
+                            .objects = {Placed("world/HiddenBridge", 2, 0)}});
+    EXPECT_FALSE(game->Object("HiddenBridge/Bridge").ActiveSelf());
+    ASSERT_TRUE(WalkRightPast(*game, 8));
+    EXPECT_TRUE(game->Object("HiddenBridge/Bridge").ActiveSelf());
+    EXPECT_NEAR(HeroAt(*game).y, 0, 0.05f) << "never fell into the gap";
+}
+
+TEST(WorldTraps, AHangingCrystalDropsOnTheHeroBelowForOneHeart) {
+    // Hanging 3.5 over the floor; the default zone reaches the floor.
+    auto game = StartLevel({.heroX = -1, .objects = {Placed("world/HangingCrystal", 3, 4.5f)}});
+    const int hearts = Hearts(*game);
+    game->Object("Ellor").transform.SetPosition(Vec3(3, 0, 0));
+    game->RunFor(1.5f);
+    EXPECT_EQ(Hearts(*game), hearts - 1);
+    EXPECT_FALSE(game->GetScene().FindPath("/HangingCrystal")) << "shattered on the hero";
+}
+
+TEST(WorldTraps, AFalseWallCrumblesWithItsRockfallAsTheHeroWalksIn) {
+    auto game = StartLevel({.heroX = 0, .objects = {Placed("world/CrumblingWall", 4, 0)}});
+    AudioSource& rockfall = game->Find<AudioSource>("CrumblingWall/Rockfall");
+    const SourceId sound = rockfall.Id();
+    const int before = Plays(*game, sound);
+    ASSERT_TRUE(WalkRightPast(*game, 6));
+    EXPECT_FALSE(game->GetScene().FindPath("/CrumblingWall"));
+    EXPECT_EQ(Plays(*game, sound), before + 1);
+}
+
+TEST(WorldLevers, TheLeverDropsItsBarrierAndTheHeroWalksOn) {
+    json lever = Placed("world/Lever", 3, 0, {{"", {{"Lever._playerStopper", "/StoneBarrier"}}}});
+    auto game = StartLevel({.heroX = 0, .objects = {Placed("world/StoneBarrier", 6, 0), lever}});
+    ASSERT_TRUE(WalkRightPast(*game, 8));
+    EXPECT_FALSE(game->Object("StoneBarrier").ActiveSelf());
+    EXPECT_TRUE(Problems(*game).empty()) << ::testing::PrintToString(Problems(*game));
+}
+
+} // namespace
