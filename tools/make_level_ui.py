@@ -7,8 +7,8 @@
 - ui/PauseButton: the on-screen pause button, top right (Esc and pad Start pause too).
 - ui/PauseCanvas: the pause panel (Resume, Restart, the options gear, Main Menu), a menu focus
   panel whose Cancel resumes.
-- ui/LevelOptions: the in-level options, master, music and sound (each with its mute toggle) and
-  Back to the pause panel.
+- ui/LevelOptions: the in-level options, master, music and sound (each with its mute toggle), the
+  switch for the touch buttons (it applies at once) and Back to the pause panel.
 - ui/EndPanel: "End of Adventure", shown by the last level.
 The play canvas gets the text component that fills these labels (AllCanvasText) and the pause
 component (PauseMenu), and its game-over screen a Main Menu button under Restart; the level's loading
@@ -18,7 +18,8 @@ screen breathes its "Loading..." and blinks its prompt (animations/loading_promp
 import json
 
 from ui_parts import (ASSETS, BODY, BUTTON_PRIMARY, LEAF_GOLD, SHADE, TITLE, WOOD, WOOD_SOLID, button, call, fill,
-                      focus, hide, icon_button, node, rect, rounded, show, stretch, text, volume_row, write)
+                      focus, hide, icon_button, node, rect, rounded, show, stretch, text, touch_buttons_toggle,
+                      volume_row, write)
 
 CANVAS = "/AllCanvas"
 PAUSE_CANVAS = f"{CANVAS}/PauseCanvas"
@@ -62,15 +63,16 @@ def pause_canvas() -> dict:
 def level_options() -> dict:
     rows = [volume_row(f"{OPTIONS}/Box/Rows", row, channel, icon, y, click=[CLICK], width=900)
             for (row, channel, icon), y in zip([("MasterRow", "Master", "icon_master"), ("MusicRow", "Music", "icon_music"),
-                                                 ("SoundRow", "Sound", "icon_sound")], (150, 40, -70))]
+                                                 ("SoundRow", "Sound", "icon_sound")], (180, 70, -40))]
     return node("OptionsPanel", stretch(), fill(SHADE, raycast=True), {"type": "Activation"},
                 {"type": "OptionCanvas", "optionsMenuUI": OPTIONS, "pauseMenuUI": PAUSE, "pauseCanvas": PAUSE_CANVAS},
                 focus(f"{OPTIONS}/Box/Rows/MasterRow/Slider", [call(OPTIONS, "OptionCanvas", "BackHandler")]), children=[
-        node("Box", rect((0, 0), (1000, 640)), rounded(WOOD, 32, 4), children=[
+        node("Box", rect((0, 0), (1000, 760)), rounded(WOOD, 32, 4), children=[
             node("Icon", rect((0, -30), (110, 110), (0.5, 1), (0.5, 1)),
                  {"type": "Image", "sprite": "art/menu/icon_gear.svg", "preserveAspect": True, "raycastTarget": False}),
             node("Rows", stretch(), children=rows),
-            button("Back", (0, -230), (360, 96), [CLICK, call(OPTIONS, "OptionCanvas", "BackHandler")], "Back"),
+            touch_buttons_toggle(f"{OPTIONS}/Box/TouchButtons", (0, -160), (900, 90)),
+            button("Back", (0, -290), (360, 96), [CLICK, call(OPTIONS, "OptionCanvas", "BackHandler")], "Back"),
         ]),
     ])
 

@@ -7,8 +7,8 @@ Layout (canvas units, 1920 x 1080):
 - MenuCanvas: the background, the logo, and the button group (Start, Tankvilas, Options, Exit, the
   shop's icon button and the coin box), each view a menu focus panel whose Cancel goes back.
 - OptionsPanel: master, music and sound volume rows (a mute toggle, the name, a slider, "N / 100"),
-  the language panel, the reset with its confirmation, the credits, and back. Controls and display
-  get their own rows when their panels exist.
+  the language panel, the reset with its confirmation, controls and display, the switch for the
+  levels' touch buttons, the credits, and back.
 - ShopPanel: five staff cards (an equipped seal on the staff in use), the staff looked at large with
   its damage, cooldown and price, the balance, Buy, Equip and back.
 - LocationSelectionPanel: the map with six location buttons in this order (Crystal Cave,
@@ -23,8 +23,9 @@ lettering shown over closed buttons and over the level panels' English ribbon.
 """
 
 from ui_parts import (BODY, volume_row, BUTTON_DANGER, BUTTON_PRIMARY, COIN_GOLD, GOLD_EDGE, LEAF_GOLD, SHADE, SMALL, TEXT,
-                      TEXT_DIM, TITLE, WOOD, WOOD_SOLID, button, call, fill, focus, hide, icon_button, image, label,
-                      node, rect, rounded, screen_canvas, show, slider, stretch, text, write)
+                      TEXT_DIM, TITLE, WOOD, WOOD_SOLID, button, call, check_toggle, fill, focus, hide, icon_button,
+                      image, label, node, own_text, rect, rounded, screen_canvas, show, slider, stretch, text,
+                      touch_buttons_toggle, write)
 
 CANVAS = "/MenuCanvas"
 BUTTONS = f"{CANVAS}/AllButtons"
@@ -146,15 +147,6 @@ def volume_name(field: str | None) -> dict:
 ACTIONS = ["RunLeft", "RunRight", "Jump", "Down", "BasicAttack", "SkillL", "SkillJ", "Interact", "Pause"]
 
 
-def own_text(name: str, rect_, content: str, size=BODY, colour=TEXT, align="MiddleCenter", bold=False) -> dict:
-    """A label showing one of our own panel texts (PanelTexts), `content` being its English."""
-    return node(name, rect_, text(content, size, colour, align, bold), {"type": "PanelTextLabel", "text": name_of(content)})
-
-
-def name_of(english: str) -> str:
-    return {"Master volume": "MasterVolume", "Window size": "WindowSize"}.get(english, english)
-
-
 def controls_panel() -> dict:
     """Every game action with its keys and pad buttons; a row's button rebinds it."""
     path = f"{OPTIONS}/ControlsPanel"
@@ -189,13 +181,7 @@ def display_panel() -> dict:
     """Full screen and the window's size."""
     path = f"{OPTIONS}/DisplayPanel"
     box = f"{path}/Box"
-    toggle = node("Fullscreen", rect((0, 90), (800, 90)), rounded("#3A2A1EFF", 14, 2),
-                  {"type": "Toggle", "graphic": "Box/Check", "onValueChanged": [call(path, "DisplayOptions", "SetFullscreen")]},
-                  children=[
-        node("Box", rect((40, 0), (64, 64), (0, 0.5), (0, 0.5)), rounded("#1D2540FF", 10, 3), children=[
-            node("Check", rect((0, 0), (38, 38)), rounded("#3FB8A6FF", 8, 0, raycast=False))]),
-        own_text("Label", rect((130, 0), (560, 80), (0, 0.5), (0, 0.5)), "Fullscreen", BODY, TEXT, "MiddleLeft"),
-    ])
+    toggle = check_toggle("Fullscreen", (0, 90), (800, 90), "Fullscreen", [call(path, "DisplayOptions", "SetFullscreen")])
     size_row = node("WindowSize", rect((0, -40), (800, 96)), children=[
         own_text("Label", rect((0, 0), (280, 80), (0, 0.5), (0, 0.5)), "Window size", BODY, TEXT, "MiddleLeft"),
         button("Smaller", (340, 0), (80, 80), [CLICK, call(path, "DisplayOptions", "PreviousSize")], "‹",
@@ -241,7 +227,7 @@ def options_panel() -> dict:
         ]),
     ])
     rows = [volume_row(OPTIONS, row, channel, icon, y, volume_name(field), [CLICK])
-            for (row, channel, field, icon), y in zip(VOLUME_ROWS, (230, 120, 10))]
+            for (row, channel, field, icon), y in zip(VOLUME_ROWS, (280, 170, 60))]
     return node("OptionsPanel", rect((0, 0), (1280, 940)), rounded(WOOD, 32, 4),
                 {"type": "OptionCanvasMenu", "AreYouSurePanel": sure, "optionsMenuUI": OPTIONS, "_allButtons": BUTTONS,
                  "_gameLogo": f"{CANVAS}/GameLogo", "_creditPanel": CREDITS},
@@ -249,16 +235,17 @@ def options_panel() -> dict:
                 active=False, children=[
         node("Title", rect((0, -70), (900, 90), (0.5, 1)), text("Options", TITLE, LEAF_GOLD, bold=True)),
         *rows,
-        button("LanguageButton", (-250, -120), (440, 96), [CLICK, show(language)], "Language"),
-        button("ResetButton", (250, -120), (440, 96), [CLICK, call(OPTIONS, "OptionCanvasMenu", "ResetGameHandler")],
+        button("LanguageButton", (-250, -50), (440, 96), [CLICK, show(language)], "Language"),
+        button("ResetButton", (250, -50), (440, 96), [CLICK, call(OPTIONS, "OptionCanvasMenu", "ResetGameHandler")],
                "Reset", color=BUTTON_DANGER),
-        button("ControlsButton", (-250, -230), (440, 96), [CLICK, show(f"{OPTIONS}/ControlsPanel")], None,
+        button("ControlsButton", (-250, -160), (440, 96), [CLICK, show(f"{OPTIONS}/ControlsPanel")], None,
                children=[own_text("Label", stretch((12, 0)), "Controls")]),
-        button("DisplayButton", (250, -230), (440, 96), [CLICK, show(f"{OPTIONS}/DisplayPanel")], None,
+        button("DisplayButton", (250, -160), (440, 96), [CLICK, show(f"{OPTIONS}/DisplayPanel")], None,
                children=[own_text("Label", stretch((12, 0)), "Display")]),
-        icon_button("CreditsButton", (-520, -360), (110, 110),
+        icon_button("CreditsButton", (-520, -390), (110, 110),
                     [CLICK, call(OPTIONS, "OptionCanvasMenu", "CreditHandler")], "art/menu/icon_credits.svg"),
-        back_button(OPTIONS, [call(OPTIONS, "OptionCanvasMenu", "BackHandler")], (0, -360), size=(360, 96)),
+        touch_buttons_toggle(f"{OPTIONS}/TouchButtons", (0, -270), (940, 90)),
+        back_button(OPTIONS, [call(OPTIONS, "OptionCanvasMenu", "BackHandler")], (0, -390), size=(360, 96)),
         language_panel,
         controls_panel(),
         display_panel(),

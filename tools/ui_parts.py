@@ -110,6 +110,35 @@ def focus(first: str | None, on_cancel=()) -> dict:
     return out
 
 
+# Our own panel texts (PanelTexts) by their English, where the name differs from it.
+PANEL_TEXT_NAMES = {"Master volume": "MasterVolume", "Window size": "WindowSize", "Touch buttons": "TouchControls"}
+
+
+def own_text(name: str, rect_, content: str, size=BODY, colour=TEXT, align="MiddleCenter", bold=False) -> dict:
+    """A label showing one of our own panel texts (PanelTextLabel), `content` being its English."""
+    return node(name, rect_, text(content, size, colour, align, bold),
+                {"type": "PanelTextLabel", "text": PANEL_TEXT_NAMES.get(content, content)})
+
+
+def check_toggle(name: str, pos, size, caption: str, on_change, components=()) -> dict:
+    """A row that switches something on and off: a check box on the left, our panel text `caption`
+    beside it; the whole row is the toggle, so a finger anywhere on it switches."""
+    return node(name, rect(pos, size), rounded("#3A2A1EFF", 14, 2),
+                {"type": "Toggle", "graphic": "Box/Check", "onValueChanged": list(on_change)}, *components, children=[
+        node("Box", rect((40, 0), (64, 64), (0, 0.5), (0, 0.5)), rounded("#1D2540FF", 10, 3), children=[
+            node("Check", rect((0, 0), (38, 38)), rounded("#3FB8A6FF", 8, 0, raycast=False))]),
+        own_text("Label", rect((130, 0), (size[0] - 170, size[1] - 10), (0, 0.5), (0, 0.5)), caption, BODY, TEXT,
+                 "MiddleLeft"),
+    ])
+
+
+def touch_buttons_toggle(path: str, pos, size) -> dict:
+    """The options' switch for the on-screen buttons in levels (TouchControlsOption), at `path`."""
+    return check_toggle(path.rsplit("/", 1)[1], pos, size, "Touch buttons",
+                        [call(path, "TouchControlsOption", "SetTouchControls")],
+                        [{"type": "TouchControlsOption", "toggle": path}])
+
+
 def label(content: str, size=BODY, color=TEXT, bold=False, name="Label", inset=(12, 0), align="MiddleCenter") -> dict:
     return node(name, stretch(inset), text(content, size, color, align, bold))
 

@@ -1,8 +1,9 @@
 // The whole game with fingers alone, as a player with only a touch screen plays it: the shop (buy
-// and equip the ice staff), the options and back, the level chosen from the main menu (Start, the Crystal Cave, level 1,
-// a tap on the loading screen), level 1 played to its finish on the touch buttons, with the ice
-// staff's attack buttons shown, a tap into level 2, whose pause, options and Main Menu are tapped
-// too. No key is ever pressed. The run can be kept as a replay (see SaveRecordingIfAsked).
+// and equip the ice staff), the options with their controls panel and back, the level chosen from
+// the main menu (Start, the Crystal Cave, level 1, a tap on the loading screen), level 1 played to
+// its finish on the touch buttons, with the ice staff's attack buttons shown, a tap into level 2,
+// whose pause, options and Main Menu are tapped too. No key is ever pressed. The run can be kept as
+// a replay (see SaveRecordingIfAsked).
 #include "LevelPilot.hpp"
 #include "LevelRoutes.hpp"
 #include "LevelStart.hpp"
@@ -14,6 +15,7 @@
 #include "platform/storage/PrefStore.hpp"
 #include "player/ActiveMover.hpp"
 #include "support/ScreenPointer.hpp"
+#include "ui/ControlsPanel.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -25,6 +27,7 @@ namespace {
 constexpr const char* kShop = "/MenuCanvas/ShopPanel";
 constexpr const char* kTouch = "/AllCanvas/MobileCanvas/Touch";
 constexpr const char* kPause = "/AllCanvas/PauseCanvas/PausePanel";
+constexpr const char* kControls = "/MenuCanvas/OptionsPanel/ControlsPanel";
 constexpr int kIcePrice = 60;
 
 // A finger on the object's centre one frame, lifted the next.
@@ -66,9 +69,18 @@ TEST(FingerGame, TheShopALevelFromTheMenuItsPlayAndThePauseWithFingersAlone) {
     EXPECT_EQ(game.prefs->GetInt("Staff", -1), 1);
     EXPECT_EQ(game.prefs->GetInt("coin", -1), 0);
 
-    // The options and back.
+    // The options: the controls panel (a row chosen waits for a key, a tap elsewhere stops the wait)
+    // and back.
     Tap(game, "/MenuCanvas/AllButtons/OptionsButton");
     ASSERT_TRUE(Shown(game, "/MenuCanvas/OptionsPanel"));
+    Tap(game, "/MenuCanvas/OptionsPanel/ControlsButton");
+    ASSERT_TRUE(Shown(game, kControls));
+    Tap(game, std::string(kControls) + "/Box/RowJump");
+    EXPECT_NE(game.Find<ellor::ControlsPanel>(kControls).Waiting(), nullptr);
+    Tap(game, std::string(kControls) + "/Box/Title");
+    EXPECT_EQ(game.Find<ellor::ControlsPanel>(kControls).Waiting(), nullptr);
+    Tap(game, std::string(kControls) + "/Box/BackButton");
+    EXPECT_FALSE(Shown(game, kControls));
     Tap(game, "/MenuCanvas/OptionsPanel/BackButton");
     ASSERT_TRUE(Shown(game, "/MenuCanvas/AllButtons"));
 

@@ -1,9 +1,13 @@
 // The level's death pit and game-over screen as a player meets them in level 1: each fall into the pit
 // costs a heart and puts the hero back on the checkpoint stone; the sixth ends the run on the game-over
 // screen, whose buttons revive the hero for 15 of the coins picked up on the way, or restart the level.
+// Played with the keys and, on a touch screen, with fingers on the touch buttons (the revived hero
+// runs on by finger).
 #include "LevelPilot.hpp"
 #include "LevelRoutes.hpp"
 #include "LevelStart.hpp"
+#include "platform/core/AppActivity.hpp"
+#include "platform/core/RunContext.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/storage/PrefStore.hpp"
 #include "player/KeyBoardController.hpp"
@@ -21,9 +25,12 @@ constexpr float kCheckpointX = 129.5f; // the stone before the pit (assets/maps/
 constexpr float kPitLeft = 133;
 constexpr const char* kGameOver = "/AllCanvas/GameOverCanvas";
 
-class LevelOneDeath : public ::testing::Test {
+using Controls = LevelPilot::Controls;
+
+class LevelOneDeath : public ::testing::TestWithParam<Controls> {
 protected:
     void SetUp() override {
+        game.Context().Static<AppActivity>().touchScreen = GetParam() == Controls::Fingers;
         game.StartRecording();
         DrawNothing(game);
         StartAsCommandLine(game, 1);
@@ -63,15 +70,20 @@ protected:
     }
 
     Harness game;
-    LevelPilot pilot{game};
+    LevelPilot pilot{game, GetParam()};
 };
+
+std::string ControlsName(const ::testing::TestParamInfo<Controls>& info) {
+    return info.param == Controls::Fingers ? "Fingers" : "Keys";
+}
 } // namespace
 
-TEST_F(LevelOneDeath, SixFallsEndTheRunAndFifteenCoinsBringTheHeroBack) {
+TEST_P(LevelOneDeath, SixFallsEndTheRunAndFifteenCoinsBringTheHeroBack) {
     FallUntilGameOver();
     ASSERT_EQ(Health().health, 0);
     pilot.Wait(0.5f);
-    SaveRecordingIfAsked(game, "Level01-GameOver");
+    SaveRecordingIfAsked(game,
+                         GetParam() == Controls::Fingers ? "Level01-GameOver-Fingers" : "Level01-GameOver");
     EXPECT_TRUE(game.Find<ellor::KeyBoardController>("Ellor")._blockAllMove);
     const int coins = Coins();
     ASSERT_GE(coins, 15) << "the way to the pit has coins enough for a revival";
@@ -89,7 +101,7 @@ TEST_F(LevelOneDeath, SixFallsEndTheRunAndFifteenCoinsBringTheHeroBack) {
     EXPECT_TRUE(PlayLevel01FromThePit(pilot)) << pilot.Failure();
 }
 
-TEST_F(LevelOneDeath, RestartFromTheGameOverScreenStartsTheLevelAgain) {
+TEST_P(LevelOneDeath, RestartFromTheGameOverScreenStartsTheLevelAgain) {
     FallUntilGameOver();
     const std::string level = game.engine->Scenes().ActiveName();
 
@@ -99,3 +111,6 @@ TEST_F(LevelOneDeath, RestartFromTheGameOverScreenStartsTheLevelAgain) {
     EXPECT_EQ(Health().health, 6);
     EXPECT_FALSE(game.Object(kGameOver).ActiveInHierarchy());
 }
+
+INSTANTIATE_TEST_SUITE_P(Controls, LevelOneDeath, ::testing::Values(Controls::Keys, Controls::Fingers),
+                         ControlsName);
