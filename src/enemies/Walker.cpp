@@ -93,12 +93,16 @@ void Walker::ChasePlayer() {
     if (dx < 0) {
         nextPoint.x = -nextPoint.x;
     }
+    FaceHero(dx);
+    StepBy(nextPoint.x);
+}
+
+void Walker::FaceHero(float dx) {
     if (dx > kTurnThreshold && !isFacingRight) {
         Flip();
     } else if (dx < kTurnThreshold && isFacingRight) {
         Flip();
     }
-    StepBy(nextPoint.x);
 }
 
 float Walker::HeroDx() const {

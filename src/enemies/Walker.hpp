@@ -74,6 +74,8 @@ protected:
     // Steps by nextPoint towards the hero and faces the hero (turning left when the hero is less
     // than 0.2 to the right).
     void ChasePlayer();
+    // Turns to the hero (left when the hero is less than 0.2 to the right).
+    void FaceHero(float dx);
     // Hero x − walker x.
     float HeroDx() const;
     // playerTransform = the object named "Ellor".
