@@ -143,3 +143,14 @@ TEST(Playthrough, Level01ByFingerFromStartToFinishLeadsIntoLevel02) {
                  .storedNumber = 2,
                  .controls = LevelPilot::Controls::Fingers});
 }
+
+// The same player on through level 2: the shaft's jumps, the flooded hall and the slumberback by finger.
+TEST(Playthrough, Level02ByFingerFromStartToFinishWrapsToSceneZero) {
+    PlayThrough({.level = 2,
+                 .route = [](Harness&, LevelPilot& p) { return PlayLevel02(p); },
+                 .storedBefore = kTwoLevelsOpen,
+                 .next = 0,
+                 .nextPlace = "Main Menu",
+                 .storedNumber = 0,
+                 .controls = LevelPilot::Controls::Fingers});
+}
