@@ -46,6 +46,9 @@ class Theme:
     ledge_right: str
     floor_decor: list
     ceiling_decor: list
+    # Tiled pixels the ceiling decor is drawn raised by, so its top tucks under a jagged underside
+    # instead of hanging below it with a gap.
+    ceiling_decor_lift: int = 0
     water_top: str = "cave/water_top"
     water: str = "cave/water"
     pool_floor: str = "cave/pool_floor"
@@ -61,6 +64,7 @@ CAVE = Theme(
     floor_decor=["moss_tuft", "moss_tuft", "crystal_cyan", "crystal_pink", "cave/pebbles", "cave/glow_mushrooms",
                  "cave/stalagmite"],
     ceiling_decor=["cave/stalactite", "cave/stalactite", "cave/crystal_hang", "cave/vine"],
+    ceiling_decor_lift=5,  # the rock's underside rises to 28 of 32 between its points
 )
 
 # Object types: the template each kind of object instances.
@@ -195,13 +199,16 @@ class Level:
         names = self.theme.tile_names()
         return {name: i + 1 for i, name in enumerate(names)}
 
-    def tile_layer(self, layer_id, name, cells, properties):
+    def tile_layer(self, layer_id, name, cells, properties, offset_y=0):
         data = []
         for row in range(self.height):
             y = self.height - 1 - row
             data.extend(cells(x, y) for x in range(self.width))
-        return {"data": data, "height": self.height, "id": layer_id, "name": name, "opacity": 1,
-                "properties": properties, "type": "tilelayer", "visible": True, "width": self.width, "x": 0, "y": 0}
+        layer = {"data": data, "height": self.height, "id": layer_id, "name": name, "opacity": 1,
+                 "properties": properties, "type": "tilelayer", "visible": True, "width": self.width, "x": 0, "y": 0}
+        if offset_y:
+            layer["offsety"] = offset_y
+        return layer
 
     def write(self, path: Path):
         self.scatter()
@@ -235,8 +242,15 @@ class Level:
         def floor(x, y):
             return gid[self.theme.pool_floor] if self.water[y][x] and (y == 0 or not self.water[y - 1][x]) else 0
 
+        hanging = set(self.theme.ceiling_decor)
+
         def decor(x, y):
-            return gid[self.decor[(x, y)]] if (x, y) in self.decor else 0
+            name = self.decor.get((x, y))
+            return gid[name] if name and name not in hanging else 0
+
+        def ceiling_decor(x, y):
+            name = self.decor.get((x, y))
+            return gid[name] if name in hanging else 0
 
         no_colliders = prop("collider", "bool", False)
         layers = [
@@ -245,8 +259,11 @@ class Level:
                                                   prop("orderInLayer", "int", 1)]),
             self.tile_layer(3, "Decor", decor, [no_colliders, prop("sortingLayer", "string", "Level"),
                                                 prop("orderInLayer", "int", 2)]),
-            self.tile_layer(4, "PoolFloor", floor, [prop("sortingLayer", "string", "Level"), prop("orderInLayer", "int", 3)]),
-            self.tile_layer(5, "Water", water, [prop("sortingLayer", "string", "Effects"), prop("orderInLayer", "int", 0)]),
+            self.tile_layer(4, "CeilingDecor", ceiling_decor, [no_colliders, prop("sortingLayer", "string", "Level"),
+                                                              prop("orderInLayer", "int", 2)],
+                            offset_y=-self.theme.ceiling_decor_lift),
+            self.tile_layer(5, "PoolFloor", floor, [prop("sortingLayer", "string", "Level"), prop("orderInLayer", "int", 3)]),
+            self.tile_layer(6, "Water", water, [prop("sortingLayer", "string", "Effects"), prop("orderInLayer", "int", 0)]),
         ]
         next_id = 1
         for layer_name in ["Markers", "PassPlatforms", "Hazards", "Props", "Pickups", "Actors"]:

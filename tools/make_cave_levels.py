@@ -182,7 +182,7 @@ def level02() -> Level:
     # Nook 2: a chamber over the gallery's roof, reached by a double jump from the ledge below the gap.
     lv.ledges(79, 84, 35)
     lv.hole(80, 38, 83, 39).hole(80, 39, 90, 42)
-    lv.put("cave/vine", 81, 37).put("cave/crystal_hang", 82, 37)
+    lv.put("cave/vine", 83, 41).put("cave/crystal_hang", 87, 41)  # from the chamber's roof
     lv.coins(GOLD, [(85, 39.7), (86.5, 39.7)])
     lv.obj("Props", CHEST, 88.6, 39, "NookChest")
     lv.obj("Pickups", POTION, 98.8, 30.6)

@@ -3,8 +3,9 @@
 // end to end with no rock and nothing solid in it, since a walker turns only at its span's ends (a wall
 // would hold it and a gap would drop it); every solid collider of an enemy or a prop starts clear of
 // the rock, the ledges and every other enemy and prop, so nothing starts stuck, and no chest is
-// buried where the hero's shots cannot reach it; and a sleeping creature
-// leaves no room over it for the hero, so its tunnel is shut until it is shot away.
+// buried where the hero's shots cannot reach it; every decoration stands on a floor or hangs from rock,
+// the hanging ones drawn raised into the rock's jagged underside so none floats below it; and a
+// sleeping creature leaves no room over it for the hero, so its tunnel is shut until it is shot away.
 #include "LevelStart.hpp"
 #include "enemies/BlueSleepHealth.hpp"
 #include "enemies/Walker.hpp"
@@ -23,6 +24,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 using namespace platform;
 using namespace platform::testing;
@@ -31,6 +33,8 @@ namespace {
 constexpr float kInset = 0.02f;      // boxes that only touch do not overlap
 constexpr float kFloorSnap = 0.05f;  // how far above its floor a body may start
 constexpr float kNoCeiling = 100.0f; // the distance reported when no rock is above
+// The rock's open underside is jagged: its notches rise 4 px of a 32 px tile above the cell's edge.
+constexpr float kUndersideDepth = 4.0f / 32;
 
 // The level's rock cells and ledges as its map draws them, in world units (y up, one unit per tile).
 class LevelGeometry {
@@ -54,7 +58,17 @@ public:
                 static_cast<float>(map.height) - (ledge.position.y + ledge.points[0].y) / map.tileHeight;
             ledges.push_back({x0, x1, top});
         }
+        standing = CellsOf(map, "Decor");
+        hanging = CellsOf(map, "CeilingDecor");
+        if (const TileLayer* layer = map.FindTileLayer("CeilingDecor")) {
+            hangingLift = -layer->offset.y / static_cast<float>(map.tileHeight);
+        }
     }
+
+    // Decoration cells (x, y of their bottom-left corner): standing on the floor, hanging from rock.
+    std::vector<std::pair<int, int>> standing;
+    std::vector<std::pair<int, int>> hanging;
+    float hangingLift = 0; // how far the hanging ones are drawn raised, in tiles
 
     bool Rock(int x, int y) const { return rock.contains({x, y}); }
 
@@ -107,6 +121,20 @@ private:
         float x0, x1, top;
     };
     static int Cell(float v) { return static_cast<int>(std::floor(v + kInset)); }
+
+    static std::vector<std::pair<int, int>> CellsOf(const TiledMap& map, std::string_view name) {
+        std::vector<std::pair<int, int>> cells;
+        if (const TileLayer* layer = map.FindTileLayer(name)) {
+            for (int row = 0; row < layer->height; ++row) {
+                for (int x = 0; x < layer->width; ++x) {
+                    if (!layer->At(x, row).Empty()) {
+                        cells.emplace_back(x, map.height - 1 - row);
+                    }
+                }
+            }
+        }
+        return cells;
+    }
 
     std::set<std::pair<int, int>> rock;
     std::vector<Ledge> ledges;
@@ -251,6 +279,20 @@ TEST_P(LevelLayout, EveryEnemyAndPropStartsClearOfTheRockAndOfEachOther) {
             }
         }
     }
+}
+
+TEST_P(LevelLayout, EveryDecorationStandsOnAFloorOrHangsFromTheRock) {
+    const LevelGeometry level = GeometryOf(game, GetParam());
+    for (const auto& [x, y] : level.standing) {
+        EXPECT_TRUE(level.FloorAt(x, y)) << "a decoration floats at cell (" << x << ", " << y << ")";
+    }
+    ASSERT_FALSE(level.hanging.empty()) << "no hanging decorations";
+    for (const auto& [x, y] : level.hanging) {
+        EXPECT_TRUE(level.Rock(x, y + 1))
+            << "a hanging decoration with no rock over it at cell (" << x << ", " << y << ")";
+    }
+    EXPECT_GE(level.hangingLift, kUndersideDepth) << "hanging decorations show a gap under the rock";
+    EXPECT_LT(level.hangingLift, 0.25f) << "hanging decorations are drawn deep in the rock";
 }
 
 INSTANTIATE_TEST_SUITE_P(CrystalCave, LevelLayout, ::testing::Values(1, 2),
