@@ -37,11 +37,16 @@ Selectable* FindNeighbour(const Selectable& from, Vec2 direction, const std::vec
         if (!rect) {
             continue;
         }
-        const Vec2 offset = rect->Centre() - origin;
-        const float along = glm::dot(offset, direction);
-        if (along <= 0) {
+        if (glm::dot(rect->Centre() - origin, direction) <= 0) {
             continue;
         }
+        // Measured to the candidate's nearest point, so a wide widget (a row across two columns) is
+        // as near as it looks; one that spans the start along the direction is measured to its centre.
+        Vec2 offset = glm::clamp(origin, rect->min, rect->max) - origin;
+        if (glm::dot(offset, direction) <= 0) {
+            offset = rect->Centre() - origin;
+        }
+        const float along = glm::dot(offset, direction);
         // Closer wins, and straight ahead beats off to the side at the same distance.
         const float score = along / glm::dot(offset, offset);
         if (score > bestScore) {

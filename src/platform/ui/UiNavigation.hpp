@@ -14,8 +14,9 @@ class Selectable;
 // frame, in hierarchy order.
 std::vector<Selectable*> SelectableWidgets(const MenuFocus& panel, const UiLayout& layout);
 
-// The nearest candidate in a screen direction (y down) from `from`, weighing distance against how far
-// off the direction it lies; nullptr when nothing lies that way.
+// The nearest candidate in a screen direction (y down) from `from`'s centre to the candidate's
+// nearest point, weighing distance against how far off the direction it lies; nullptr when nothing
+// lies that way.
 Selectable* FindNeighbour(const Selectable& from, Vec2 direction, const std::vector<Selectable*>& candidates,
                           const UiLayout& layout);
 

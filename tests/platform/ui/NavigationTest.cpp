@@ -84,6 +84,33 @@ TEST(MenuNavigation, ArrowsMoveToTheNearestButtonThatWayAndEnterClicksIt) {
     EXPECT_EQ(UiProbeLines(game.Context()), (Lines{"p:Say:Quit"}));
 }
 
+// Two columns of buttons, a row across both below them, and one button under the row: the row is
+// the next one down from either column (nearer than the button under it, though its centre is off
+// to the side), and that button the next one down from the row.
+TEST(MenuNavigation, ARowAcrossTwoColumnsIsTheNextOneDownFromEither) {
+    const std::string row = R"({"name":"Row","components":[
+        {"type":"RectTransform","anchoredPosition":[0,-120],"sizeDelta":[940,90]},
+        {"type":"Image"},
+        {"type":"Button","onClick":[{"target":{"path":"/Probe","type":"UiProbe"},"operation":"Say","arg":"Row"}]}]})";
+    for (const char* column : {"Left", "Right"}) {
+        SCOPED_TRACE(column);
+        Harness game(CanvasScene(R"({"name":"Menu","components":[
+                {"type":"RectTransform","anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]},
+                {"type":"MenuFocus","firstSelected":{"path":")" +
+                                 std::string(column) + R"(","type":"Button"}}],
+            "children":[)" + ButtonJson("Left", {-250, 0}) +
+                                 "," + ButtonJson("Right", {250, 0}) + "," + row + "," +
+                                 ButtonJson("Back", {0, -240}) + "]}"));
+        game.Frame();
+        Tap(game, Key::DownArrow);
+        EXPECT_EQ(SelectedName(game), "Row");
+        Tap(game, Key::DownArrow);
+        EXPECT_EQ(SelectedName(game), "Back");
+        Tap(game, Key::UpArrow);
+        EXPECT_EQ(SelectedName(game), "Row");
+    }
+}
+
 TEST(MenuNavigation, EscapeRunsThePanelsCancelCalls) {
     Harness game(MenuScene());
     game.Frame();
