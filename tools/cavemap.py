@@ -139,6 +139,14 @@ class Level:
         self.keep_clear.add((int(x), int(y)))
         return self
 
+    def place(self, layer, type_, x, y, name, properties: dict):
+        """An object whose properties may name a child (`"Slab:MovingPlatform.pos2"`), which keyword
+        arguments cannot spell."""
+        props = [prop(k, "string" if isinstance(v, str) else "float", v) for k, v in properties.items()]
+        self.objects.append(Obj(layer, type_, name, x, y, props))
+        self.keep_clear.add((int(x), int(y)))
+        return self
+
     def coins(self, type_, points):
         for x, y in points:
             self.obj("Pickups", type_, x, y)

@@ -25,6 +25,10 @@ POTION, LSCROLL, JSCROLL = "pickups/Potion", "pickups/LScroll", "pickups/JScroll
 MUSHROOM, FINISH = "level/BounceMushroom", "level/Finish"
 CRATE, COIN_CRATE, CHEST, TREE = "props/Crate", "props/CoinCrate", "props/Chest", "props/PetrifiedTree"
 BEETLE, TOAD, SLEEPER = "enemies/CrystalBeetle", "enemies/GloomToad", "enemies/Slumberback"
+LIFT, LOOP = "world/CrystalLift", "world/CrystalLoop"
+SLAB, FAST_SLAB, CRUMBLING_SLAB = "world/FallingSlab", "world/FallingSlabFast", "world/CrumblingSlab"
+CRYSTAL, FALSE_WALL, BRIDGE = "world/HangingCrystal", "world/CrumblingWall", "world/HiddenBridge"
+KEY, KEY_DOOR = "pickups/Key", "world/KeyDoor"
 # Where the templates' origins sit above the floor they stand on: the walkers' at the middle of the body
 # (their sensors sweep from there), the slumberback's at the middle of its 2-high box; props' at the foot.
 WALKER_ABOVE_FLOOR = 0.45
@@ -50,6 +54,11 @@ def walker(level: Level, type_, name, x, floor, span):
     """A walker whose patrol span runs from x to x + span along the floor at height `floor`."""
     field = "Enemy" if type_ == BEETLE else "EnemyRange"
     level.obj("Actors", type_, x, floor + WALKER_ABOVE_FLOOR, name, **{f"{field}__walkDistance": float(span)})
+
+
+def lift(level: Level, name, x, top, far):
+    """A crystal lift whose slab starts at (x, top), heading for the marker `far` and back."""
+    level.place("Props", LIFT, x, top, name, {"Slab:MovingPlatform.pos2": far, "Slab:MovingPlatform.startPos": far})
 
 
 def level01() -> Level:
@@ -103,14 +112,18 @@ def level01() -> Level:
     lv.coins(BRONZE, [(121.3, 11.5), (121.3, 13), (121.3, 14.5)])
     lv.obj("Pickups", SILVER, 120, 16.2)
     lv.rock(122, 6, 146, 15)
-    # A pit one double jump wide; falling in costs a heart and returns the hero to the stone.
-    lv.put("cave/checkpoint", 129, 15)
-    lv.marker("Checkpoint1", 129.5, 15.1)
-    lv.hole(133, 7, 138, 15)
-    lv.death_pit(133, 7, 138, 8, "Checkpoint1")
-    lv.coins(BRONZE, [(134, 17), (135.5, 18), (137, 17)])
+    # A pit too wide to jump, crossed on the crystal lift; falling in costs a heart and returns the
+    # hero to the stone. The lift shuttles between the two lips, flush with each, and carries the
+    # hero through the coins over the pit.
+    lv.put("cave/checkpoint", 128, 15)
+    lv.marker("Checkpoint1", 128.5, 15.1)
+    lv.hole(131, 7, 141, 15)
+    lv.death_pit(131, 7, 141, 8, "Checkpoint1")
+    lv.marker("LiftFar", 139.5, 15)
+    lift(lv, "PitLift", 132.5, 15, "/Markers/LiftFar")
+    lv.coins(BRONZE, [(134.5, 16.2), (136, 16.2), (137.5, 16.2)])
     # The potion gives the heart back.
-    lv.obj("Pickups", POTION, 140.5, 15.6)
+    lv.obj("Pickups", POTION, 142, 15.6)
     # The scroll unlocks the staff's skill L, just before the hall where it is needed.
     lv.rock(143, 15, 146, 16)
     lv.obj("Pickups", LSCROLL, 144.5, 16.7, "LScroll")
@@ -164,6 +177,11 @@ def level02() -> Level:
     lv.rock(36, 4, 100, 30)
     lv.rock(42, 30, 45, 31)
     lv.obj("Pickups", LSCROLL, 43.5, 31.7, "LScroll")
+    # A low stretch of roof with two crystals hanging from it: a hero who runs on gets by them, one who
+    # lingers below is hit; fallen, they lie behind the hero.
+    lv.rock(45, 34, 50, 38)
+    lv.obj("Props", CRYSTAL, 46.5, 34, "GalleryCrystal1")
+    lv.obj("Props", CRYSTAL, 48.5, 34, "GalleryCrystal2")
     lv.put("cave/checkpoint", 49, 30)
     lv.marker("Checkpoint1", 49.5, 30.1)
     # A chasm with a petrified tree in a cleft at its lip: walking up to the tree fells it, and its trunk
@@ -206,11 +224,15 @@ def level02() -> Level:
     lv.coins(BRONZE, [(149.3, 14), (149.3, 16)])
     lv.rock(150, 4, 198, 17)
     walker(lv, BEETLE, "CliffBeetle", 155.5, 17, 4.5)
-    lv.put("cave/checkpoint", 163, 17)
-    lv.marker("Checkpoint2", 163.5, 17.1)
-    lv.hole(166, 6, 171, 17)
-    lv.death_pit(166, 6, 171, 7, "Checkpoint2")
-    lv.coins(BRONZE, [(167, 19), (168.5, 20), (170, 19)])
+    # The second chasm, too wide to jump, crossed on two slabs: the first gives way 0.3 s after the hero
+    # lands, the cracked second at once, so the crossing is taken in one run of hops.
+    lv.put("cave/checkpoint", 162, 17)
+    lv.marker("Checkpoint2", 162.5, 17.1)
+    lv.hole(165, 6, 176, 17)
+    lv.death_pit(165, 6, 176, 7, "Checkpoint2")
+    lv.obj("Props", SLAB, 168, 17, "ChasmSlab")
+    lv.obj("Props", FAST_SLAB, 172, 17, "ChasmSlabFast")
+    lv.coins(BRONZE, [(166.5, 19.2), (170.5, 19.2), (174.5, 19.2)])
     lv.ledges(178, 183, 21)
     lv.obj("Pickups", JSCROLL, 180.5, 21.7, "JScroll")
     # Up here the shots aimed at the slumberback never reach it.

@@ -21,8 +21,9 @@ using namespace platform;
 using namespace platform::testing;
 
 namespace {
-constexpr float kCheckpointX = 129.5f; // the stone before the pit (assets/maps/level01.tmj, Markers)
-constexpr float kPitLeft = 133;
+constexpr float kCheckpointX = 128.5f; // the stone before the pit (assets/maps/level01.tmj, Markers)
+constexpr float kPitLeft = 131;
+constexpr const char* kLift = "/Props/PitLift/Slab"; // it shuttles over the pit, from x = 132.5 to 139.5
 constexpr const char* kGameOver = "/AllCanvas/GameOverCanvas";
 
 using Controls = LevelPilot::Controls;
@@ -55,9 +56,14 @@ protected:
     ellor::PlayerHealth& Health() { return game.Find<ellor::PlayerHealth>("Ellor"); }
     int Coins() { return game.Find<ellor::PlayerController>("Ellor").score; }
 
-    // Runs right off the cliff into the pit and waits until the pit has sent the hero back.
+    // Runs right off the cliff into the pit while the lift is at its far end, and waits until the pit
+    // has sent the hero back.
     void FallIn() {
         const int before = Health().health;
+        ASSERT_TRUE(pilot.Stop()) << pilot.Failure();
+        ASSERT_TRUE(pilot.Until(
+            "the lift at the far lip", [&] { return pilot.PositionOf(kLift).x > 139; }, 10))
+            << pilot.Failure();
         ASSERT_TRUE(pilot.RunTo(kPitLeft + 0.5f)) << pilot.Failure();
         pilot.Hold(0);
         ASSERT_TRUE(pilot.Until(

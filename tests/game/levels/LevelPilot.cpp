@@ -275,6 +275,53 @@ bool LevelPilot::Exists(const std::string& path) const {
     return found && !found->IsDestroyed();
 }
 
+Vec2 LevelPilot::PositionOf(const std::string& path) const {
+    const Vec3 p = game.Object(path).transform.Position();
+    return {p.x, p.y};
+}
+
+bool LevelPilot::Rides(const std::string& path) const {
+    return game.Object(heroPath).Parent() == &game.Object(path);
+}
+
+bool LevelPilot::RideAcross(const std::string& path, float boardX, int direction, float leaveX, float landX,
+                            float top) {
+    if (!Stop()) {
+        return false;
+    }
+    const auto ahead = [&](float x, float of) { return direction > 0 ? x >= of : x <= of; };
+    float last = PositionOf(path).x;
+    const bool back = Until(
+        "wait for " + path + " to come back",
+        [&] {
+            const float now = PositionOf(path).x;
+            const bool coming = (now - last) * static_cast<float>(direction) < 0;
+            last = now;
+            return coming && std::abs(now - boardX) < 1;
+        },
+        20);
+    // On board, the hero walks to the platform's front half, so it steps off at once at the far end.
+    Hold(direction);
+    if (!back ||
+        !Until(
+            "board " + path, [&] { return Rides(path); }, 3) ||
+        !Until(
+            "walk to the front of " + path,
+            [&] { return ahead(Hero().x, PositionOf(path).x + 0.8f * static_cast<float>(direction)); }, 2)) {
+        return false;
+    }
+    Hold(0);
+    if (!Until(
+            "ride " + path + " across", [&] { return ahead(PositionOf(path).x, leaveX) || !Rides(path); },
+            20) ||
+        !Rides(path)) {
+        return false;
+    }
+    Hold(direction);
+    return Until(
+        "step off onto the floor", [&] { return ahead(Hero().x, landX) && StandsOn(top); }, 4);
+}
+
 bool LevelPilot::ShootDown(const std::string& path, float range, float seconds) {
     return ShootUntil(
         path, "shoot down " + path, [&] { return !Exists(path); }, range, seconds);

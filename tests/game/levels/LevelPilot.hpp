@@ -66,6 +66,16 @@ public:
     bool Stop();
     // The object at the path is in the scene and not being destroyed.
     bool Exists(const std::string& path) const;
+    // Where the object at the path is, in the world.
+    Vec2 PositionOf(const std::string& path) const;
+    // The hero rides the platform at the path (it is the platform's child).
+    bool Rides(const std::string& path) const;
+    // Waits by the platform at `path` until it comes back towards the hero at `boardX` (within 1 of
+    // it, moving against `direction`), runs onto it to its front half and rides it until the
+    // platform is past `leaveX`, then runs off it until the hero stands on the floor at `top` past
+    // `landX`.
+    bool RideAcross(const std::string& path, float boardX, int direction, float leaveX, float landX,
+                    float top);
     // Shoots the basic shot at the object at `path` until it is gone: stands and faces it, steps
     // towards it while it is further than `range`, and shoots as often as the shot is ready. The
     // target must be level with the hero, on the floor the hero stands on.

@@ -74,8 +74,9 @@ bool PlayLevel01ToThePit(LevelPilot& p) {
 }
 
 bool PlayLevel01FromThePit(LevelPilot& p) {
-    return // The pit, then the scroll's altar.
-        p.JumpOnto(132.6f, 138.6f, 15, true) && p.JumpOnto(142.2f, 143.6f, 16) &&
+    return // Over the pit on the lift, then the scroll's altar.
+        p.RunTo(129.5f) && p.RideAcross("/Props/PitLift/Slab", 132.5f, 1, 139.3f, 141.4f, 15) &&
+        p.JumpOnto(142.2f, 143.6f, 16) &&
         // The hall: its two crates, the two beetles.
         p.RunTo(146.5f) && p.LandOn(15) && p.Stop() && p.ShootDown("/Props/HallCrate1") &&
         p.ShootDown("/Props/HallCrate2") && p.CollectDrops() && p.ShootDown("/Actors/HallBeetle1") &&
@@ -116,10 +117,12 @@ bool PlayLevel02(LevelPilot& p) {
         // The flooded hall, under its wall, out onto the shore, its crates, and up the cliff.
         SwimUnder(p, 129, 11, 141) && p.Stop() && p.ShootDown("/Props/ShoreCrate1") &&
         p.ShootDown("/Props/ShoreCrate2") && p.CollectDrops() && BounceUp(p, 148, 17, 150.5f) &&
-        // The beetle on the cliff top, the second chasm, the JScroll's perch and its chest.
+        // The beetle on the cliff top, the second chasm hopped over on its two falling slabs (each
+        // left before it drops away), the JScroll's perch and its chest.
         p.Stop() && p.ShootDown("/Actors/CliffBeetle") && p.CollectDrops() &&
-        p.JumpOnto(165.7f, 171.6f, 17, true) && p.JumpOnto(177, 178.8f, 21, true) && p.Stop() &&
-        p.ShootOpen("/Props/PerchChest") && p.CollectDrops() &&
+        p.JumpOnto(164.8f, 167.4f, 17) && p.JumpOnto(168.7f, 171.4f, 17) && p.JumpOnto(172.7f, 176.2f, 17) &&
+        p.JumpOnto(177, 178.8f, 21, true) && p.Stop() && p.ShootOpen("/Props/PerchChest") &&
+        p.CollectDrops() &&
         // The last tunnel: the slumberback shot away, the finish.
         p.RunTo(184) && p.LandOn(17) && p.ShootDown("/Actors/Slumberback", 5.5f, 30) && p.ReachFinish(200);
 }
