@@ -273,11 +273,11 @@ def r(x: float) -> float:
     return 0.0 if value == 0 else value
 
 
-def build_clip(name: str, spec: dict) -> dict:
-    length = spec["length"]
-    sampler, owned = spec.get("sample", (None, []))
+def build_clip(name: str, plan: dict) -> dict:
+    length = plan["length"]
+    sampler, owned = plan.get("sample", (None, []))
     owned = set(owned)
-    keyed = spec.get("keys", [])
+    keyed = plan.get("keys", [])
     tracks = []
     for key, (target, prop) in CHANNELS.items():
         # Values the staff angle depends on decide whether it is sampled.
@@ -305,9 +305,9 @@ def build_clip(name: str, spec: dict) -> dict:
         if all(k["v"] == keys[0]["v"] for k in keys):
             keys = [{"t": 0, "v": keys[0]["v"]}]
         tracks.append({"target": path_of(target), "property": prop, "ease": ease, "keys": keys})
-    clip = {"name": name, "length": length, "loop": spec["loop"], "tracks": tracks}
-    if "events" in spec:
-        clip["events"] = spec["events"]
+    clip = {"name": name, "length": length, "loop": plan["loop"], "tracks": tracks}
+    if "events" in plan:
+        clip["events"] = plan["events"]
     return clip
 
 
