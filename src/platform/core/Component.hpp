@@ -7,7 +7,6 @@
 #include "platform/core/Routine.hpp"
 
 #include <memory>
-
 #include <string>
 #include <string_view>
 
@@ -97,6 +96,7 @@ public:
 private:
     friend class SceneObject;
     friend class Scene;
+    friend class ComponentIndex;
 
     SceneObject* owner = nullptr;
     const TypeInfo* type = nullptr;

@@ -9,6 +9,9 @@
 // Include only from .cpp files.
 #include "platform/core/Component.hpp"
 #include "platform/core/FieldCodec.hpp"
+#include "platform/core/TypeRegistry.hpp"
+
+#include <type_traits>
 
 namespace platform {
 
@@ -100,10 +103,31 @@ private:
     RecordInfo& info;
 };
 
+// The tick hooks T overrides, itself or in a base below Component. A hook named from here as
+// Component's member is the base one, which does nothing; one that cannot be named from here (not
+// public) is declared in T or a base, so it is T's own.
+template <typename T> TickHooks OwnTickHooks() {
+    const auto inherited = [](auto member) {
+        return std::is_same_v<decltype(member), void (Component::*)()>;
+    };
+    TickHooks hooks;
+    if constexpr (requires { &T::OnPhysicsTick; }) {
+        hooks.physics = !inherited(&T::OnPhysicsTick);
+    }
+    if constexpr (requires { &T::OnFrameTick; }) {
+        hooks.frame = !inherited(&T::OnFrameTick);
+    }
+    if constexpr (requires { &T::OnLateTick; }) {
+        hooks.late = !inherited(&T::OnLateTick);
+    }
+    return hooks;
+}
+
 template <typename T> bool RegisterType(std::string name, void (*describe)(TypeBuilder<T>&)) {
     TypeInfo info;
     info.name = std::move(name);
     info.type = typeid(T);
+    info.ticks = OwnTickHooks<T>();
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
         info.factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     }

@@ -36,8 +36,11 @@ Scene::~Scene() {
             return true;
         });
     }
-    ordered.clear();
+    for (auto& list : ticking) {
+        list.clear();
+    }
     pending.clear();
+    index.Clear();
     roots.clear();
     systems.clear();
 }
@@ -60,8 +63,7 @@ SceneObject& Scene::CreateObject(std::string objectName, SceneObject* parent) {
 
 void Scene::Discard(SceneObject& object) {
     MarkDying(object);
-    std::erase_if(ordered, [](const Component* c) { return c->dying; });
-    std::erase_if(pending, [](const Component* c) { return c->dying; });
+    DropDying();
     DeleteObject(object);
 }
 
@@ -174,6 +176,7 @@ void Scene::OnAttached(Component& component) {
     component.sequence = nextSequence++;
     component.priority = component.type ? component.type->priority : 0;
     pending.push_back(&component);
+    index.Attached(component);
     SceneObject& object = component.Object();
     if (!object.live || !object.activeInHierarchy) {
         return;
@@ -267,23 +270,44 @@ bool Scene::RunsBefore(const Component* a, const Component* b) {
     return a->priority != b->priority ? a->priority < b->priority : a->sequence < b->sequence;
 }
 
+bool Scene::HasOwn(const Component& component, Tick tick) {
+    const TickHooks hooks = component.type ? component.type->ticks : TickHooks{};
+    switch (tick) {
+    case Tick::Physics:
+        return hooks.physics;
+    case Tick::Frame:
+        return hooks.frame;
+    case Tick::Late:
+        break;
+    }
+    return hooks.late;
+}
+
 void Scene::MergePending() {
     if (pending.empty()) {
         return;
     }
     std::erase_if(pending, [](const Component* c) { return c->dying; });
     std::sort(pending.begin(), pending.end(), RunsBefore);
-    const auto middle = static_cast<std::ptrdiff_t>(ordered.size());
-    ordered.insert(ordered.end(), pending.begin(), pending.end());
+    for (std::size_t t = 0; t < ticking.size(); ++t) {
+        std::vector<Component*>& list = ticking[t];
+        const auto middle = static_cast<std::ptrdiff_t>(list.size());
+        for (Component* c : pending) {
+            if (HasOwn(*c, static_cast<Tick>(t))) {
+                list.push_back(c);
+            }
+        }
+        std::inplace_merge(list.begin(), list.begin() + middle, list.end(), RunsBefore);
+    }
     pending.clear();
-    std::inplace_merge(ordered.begin(), ordered.begin() + middle, ordered.end(), RunsBefore);
 }
 
-template <typename Hook> void Scene::RunPhase(Hook hook, std::string_view what) {
+template <typename Hook> void Scene::RunPhase(Tick tick, Hook hook, std::string_view what) {
     MergePending();
     // Components attached during the phase wait in `pending`, so this list does not change here.
-    for (std::size_t i = 0; i < ordered.size(); ++i) {
-        Component* c = ordered[i];
+    const std::vector<Component*>& list = ticking[static_cast<std::size_t>(tick)];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
         if (c->dying || !c->firstTickDone || !c->enabled || !c->owner->activeInHierarchy) {
             continue;
         }
@@ -292,13 +316,13 @@ template <typename Hook> void Scene::RunPhase(Hook hook, std::string_view what) 
 }
 
 void Scene::RunPhysicsTicks() {
-    RunPhase(&Component::OnPhysicsTick, "physics tick");
+    RunPhase(Tick::Physics, &Component::OnPhysicsTick, "physics tick");
 }
 void Scene::RunFrameTicks() {
-    RunPhase(&Component::OnFrameTick, "frame tick");
+    RunPhase(Tick::Frame, &Component::OnFrameTick, "frame tick");
 }
 void Scene::RunLateTicks() {
-    RunPhase(&Component::OnLateTick, "late tick");
+    RunPhase(Tick::Late, &Component::OnLateTick, "late tick");
 }
 
 void Scene::MarkDying(SceneObject& object) {
@@ -342,14 +366,22 @@ void Scene::Purge() {
                 MarkDying(*object);
             }
         }
-        std::erase_if(ordered, [](const Component* c) { return c->dying; });
-        std::erase_if(pending, [](const Component* c) { return c->dying; });
+        DropDying();
         for (auto& ref : batch) {
             if (SceneObject* object = ref.Get()) {
                 DeleteObject(*object);
             }
         }
     }
+}
+
+void Scene::DropDying() {
+    const auto dying = [](const Component* c) { return c->dying; };
+    for (auto& list : ticking) {
+        std::erase_if(list, dying);
+    }
+    std::erase_if(pending, dying);
+    index.Drop(dying);
 }
 
 void Scene::DeleteObject(SceneObject& object) {

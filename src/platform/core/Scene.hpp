@@ -10,9 +10,11 @@
 //   4. UI events
 //   5. frame ticks
 // Within a phase components run by type priority, then in creation order (scene order for a load).
+#include "platform/core/ComponentIndex.hpp"
 #include "platform/core/SceneObject.hpp"
 #include "platform/core/Scheduler.hpp"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,7 +61,13 @@ public:
     Ref<SceneObject> FindPath(std::string_view path) const;
     // First component of the type on an active object (its enabled flag is not looked at).
     template <typename T> Ref<T> FindFirst() const;
+    // Every component of the type, in hierarchy pre-order; on active objects unless asked.
     template <typename T> std::vector<Ref<T>> FindAll(bool includeInactive = false) const;
+    // Every component that is a T (or any of the Ts), on objects active or not, in hierarchy
+    // pre-order (an object's components in their order). The scene keeps these lists
+    // (ComponentIndex), so asking every frame is cheap. Valid until the end-of-frame purge.
+    template <typename T> std::vector<T*> ComponentsOf() const;
+    template <typename... Ts> std::vector<Component*> ComponentsOfAny() const;
     template <typename F> void VisitAll(F&& visit) const;
 
     // Destroys the object and its subtree at the end of the frame (or after `delay` seconds).
@@ -98,13 +106,24 @@ public:
     void BumpHierarchy() { ++hierarchyVersion; }
 
 private:
-    template <typename Hook> void RunPhase(Hook hook, std::string_view what);
+    template <typename... Ts> struct KindKey {};
+    template <typename... Ts> static bool IsAnyOf(const Component& c) {
+        return ((dynamic_cast<const Ts*>(&c) != nullptr) || ...);
+    }
+    template <typename... Ts> const std::vector<Component*>& Members() const {
+        return index.Members(typeid(KindKey<Ts...>), &IsAnyOf<Ts...>);
+    }
+    enum class Tick : std::size_t { Physics, Frame, Late };
+    static bool HasOwn(const Component& component, Tick tick);
+    template <typename Hook> void RunPhase(Tick tick, Hook hook, std::string_view what);
     // The first active object, depth-first over the roots, that satisfies the predicate.
     template <typename Predicate> Ref<SceneObject> FindFirstActive(Predicate matches) const;
     static bool RunsBefore(const Component* a, const Component* b);
     void MergePending();
     void QueueFirstTick(Component& component);
     void MarkDying(SceneObject& object);
+    // Components marked dying leave the run lists and the index.
+    void DropDying();
     void DeleteObject(SceneObject& object);
 
     RunContext& context;
@@ -112,35 +131,49 @@ private:
     int buildIndex;
     RoutineScheduler scheduler;
     std::vector<std::unique_ptr<SceneObject>> roots;
-    std::vector<Component*> ordered; // components by (priority, sequence)
+    // Per tick, the components whose type has that hook of its own, by (priority, sequence).
+    std::array<std::vector<Component*>, 3> ticking;
     std::vector<Component*> pending; // attached since the last phase
     std::vector<Ref<Component>> firstTicks;
     std::vector<Ref<SceneObject>> pendingDestroy;
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems;
+    mutable ComponentIndex index{*this};
     long long nextSequence = 0;
     long long hierarchyVersion = 0;
     bool tearingDown = false;
 };
 
 template <typename T> Ref<T> Scene::FindFirst() const {
-    Ref<T> found;
-    VisitAll([&](SceneObject& o) {
-        if (found || !o.ActiveInHierarchy()) {
-            return false;
+    for (Component* c : Members<T>()) {
+        if (c->Object().ActiveInHierarchy()) {
+            return Ref<T>(static_cast<T*>(c));
         }
-        found = o.GetComponent<T>();
-        return !found;
-    });
-    return found;
+    }
+    return {};
 }
 
 template <typename T> std::vector<Ref<T>> Scene::FindAll(bool includeInactive) const {
     std::vector<Ref<T>> out;
-    for (const auto& root : roots) {
-        auto part = root->GetComponentsInChildren<T>(includeInactive);
-        out.insert(out.end(), part.begin(), part.end());
+    for (Component* c : Members<T>()) {
+        if (includeInactive || c->Object().ActiveInHierarchy()) {
+            out.emplace_back(static_cast<T*>(c));
+        }
     }
     return out;
+}
+
+template <typename T> std::vector<T*> Scene::ComponentsOf() const {
+    const std::vector<Component*>& members = Members<T>();
+    std::vector<T*> out;
+    out.reserve(members.size());
+    for (Component* c : members) {
+        out.push_back(static_cast<T*>(c));
+    }
+    return out;
+}
+
+template <typename... Ts> std::vector<Component*> Scene::ComponentsOfAny() const {
+    return Members<Ts...>();
 }
 
 template <typename F> void Scene::VisitAll(F&& visit) const {

@@ -5,6 +5,7 @@
 #include "platform/core/Ref.hpp"
 #include "platform/core/Transform.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,6 +70,7 @@ public:
 private:
     friend class Scene;
     friend class Component;
+    friend class ComponentIndex;
 
     Component& Attach(std::unique_ptr<Component> component, const TypeInfo* type);
     void RecomputeActive(bool parentActive, std::vector<SceneObject*>& changed);
@@ -81,6 +83,7 @@ private:
     bool activeInHierarchy = true;
     bool live = false; // lifecycle started: callbacks run for changes from now on
     bool destroyRequested = false;
+    std::uint32_t hierarchyOrder = 0; // place in the scene's pre-order, kept by ComponentIndex
 };
 
 const TypeInfo* TypeInfoFor(std::type_index type);

@@ -24,10 +24,10 @@ Vec3 Transform::Position() const {
 
 void Transform::SetPosition(Vec3 world) {
     if (!parent) {
-        localPosition = world;
+        SetLocalPosition(world);
         return;
     }
-    localPosition = Vec3(glm::inverse(parent->LocalToWorld()) * glm::vec4(world, 1.0f));
+    SetLocalPosition(Vec3(glm::inverse(parent->LocalToWorld()) * glm::vec4(world, 1.0f)));
 }
 
 Quat Transform::Rotation() const {
@@ -35,7 +35,7 @@ Quat Transform::Rotation() const {
 }
 
 void Transform::SetRotation(Quat world) {
-    localRotation = parent ? glm::normalize(glm::inverse(parent->Rotation()) * world) : world;
+    SetLocalRotation(parent ? glm::normalize(glm::inverse(parent->Rotation()) * world) : world);
 }
 
 Vec3 Transform::LossyScale() const {
@@ -50,7 +50,7 @@ Vec3 Transform::Up() const {
 }
 
 void Transform::Rotate(Vec3 eulerDegrees) {
-    localRotation = glm::normalize(localRotation * FromEuler(eulerDegrees));
+    SetLocalRotation(glm::normalize(localRotation * FromEuler(eulerDegrees)));
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {

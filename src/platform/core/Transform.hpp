@@ -4,6 +4,7 @@
 // world values are its local values, stored as given, so positions read back bit-exactly.
 #include "platform/base/Math.hpp"
 
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 
 namespace platform {
@@ -11,11 +12,20 @@ namespace platform {
 class Transform {
 public:
     Vec3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(Vec3 p) { localPosition = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition = p;
+        ++changes;
+    }
     Quat LocalRotation() const { return localRotation; }
-    void SetLocalRotation(Quat q) { localRotation = q; }
+    void SetLocalRotation(Quat q) {
+        localRotation = q;
+        ++changes;
+    }
     Vec3 LocalScale() const { return localScale; }
-    void SetLocalScale(Vec3 s) { localScale = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale = s;
+        ++changes;
+    }
 
     Vec3 Position() const;
     void SetPosition(Vec3 world);
@@ -24,7 +34,7 @@ public:
     Vec3 EulerAngles() const { return ToEuler(Rotation()); }
     void SetEulerAngles(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
     Vec3 LocalEulerAngles() const { return ToEuler(localRotation); }
-    void SetLocalEulerAngles(Vec3 degrees) { localRotation = FromEuler(degrees); }
+    void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
     // Product of the scales up the hierarchy (exact for the axis-aligned rigs this game uses).
     Vec3 LossyScale() const;
 
@@ -43,6 +53,10 @@ public:
 
     const Transform* Parent() const { return parent; }
 
+    // Grows with every change of this transform and of its parents': while the object keeps its
+    // parents, an unchanged stamp means an unchanged world pose (its world values need no reading).
+    std::uint64_t WorldStamp() const { return parent ? parent->WorldStamp() + changes : changes; }
+
 private:
     friend class SceneObject;
     friend class Scene;
@@ -51,6 +65,7 @@ private:
     Vec3 localPosition{0.0f};
     Quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale{1.0f};
+    std::uint64_t changes = 0;
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/animator/AnimatedVisuals.hpp"
 #include "platform/animator/AnimatorModule.hpp"
 #include "platform/audio/AudioModule.hpp"
+#include "platform/core/Scene.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/pathfinding/PathfindingModule.hpp"
 #include "platform/physics/PhysicsModule.hpp"
@@ -62,6 +63,13 @@ std::vector<std::unique_ptr<EngineModule>> MakeEngineModules(RunContext& context
                           after.position,        glm::radians(after.angle),
                           body->TeleportCount(), carry.carried,
                           carry.linear,          carry.shift};
+    };
+    bridge.bodyObjects = [](const Scene& scene) {
+        std::vector<const SceneObject*> objects;
+        for (const RigidBody* body : scene.ComponentsOf<RigidBody>()) {
+            objects.push_back(&body->Object());
+        }
+        return objects;
     };
     bridge.buildTileColliders = [](SceneObject& parent, const std::vector<TileShape>& shapes,
                                    const TileColliderStyleFor& style) {

@@ -5,28 +5,19 @@
 namespace platform {
 
 Ref<Camera> Camera::Main(const Scene& scene) {
-    Ref<Camera> firstAny;
-    Ref<Camera> tagged;
-    scene.VisitAll([&](SceneObject& o) {
-        if (tagged || !o.ActiveInHierarchy()) {
-            return false;
+    Camera* firstAny = nullptr;
+    for (Camera* camera : scene.ComponentsOf<Camera>()) {
+        if (!camera->Enabled() || !camera->Object().ActiveInHierarchy()) {
+            continue;
         }
-        for (const auto& c : o.Components()) {
-            auto* camera = dynamic_cast<Camera*>(c.get());
-            if (!camera || !camera->Enabled()) {
-                continue;
-            }
-            if (o.tag == "MainCamera") {
-                tagged = Ref<Camera>(camera);
-                return false;
-            }
-            if (!firstAny) {
-                firstAny = Ref<Camera>(camera);
-            }
+        if (camera->Object().tag == "MainCamera") {
+            return Ref<Camera>(camera);
         }
-        return true;
-    });
-    return tagged ? tagged : firstAny;
+        if (!firstAny) {
+            firstAny = camera;
+        }
+    }
+    return Ref<Camera>(firstAny);
 }
 
 void Camera::SetViewport(Vec2 pixels) {

@@ -19,9 +19,8 @@ void DirectCameras(Scene& scene, float deltaTime, const DrawnPosition& drawnPosi
     const float aspect = viewport.x / viewport.y;
 
     VirtualCamera* best = nullptr;
-    for (const Ref<VirtualCamera>& ref : scene.FindAll<VirtualCamera>()) {
-        VirtualCamera* shot = ref.Get();
-        if (!shot || !shot->IsLive()) {
+    for (VirtualCamera* shot : scene.ComponentsOf<VirtualCamera>()) {
+        if (!shot->IsLive()) {
             continue;
         }
         shot->UpdateView(deltaTime, aspect, drawnPosition);

@@ -1,7 +1,7 @@
 #pragma once
 // What drawing makes of a component: a sprite renderer, a tile layer or nothing, found from its
-// dynamic type once per type and remembered for the run. Drawing asks this of every component of
-// every active object each frame, and a dynamic_cast that fails compares type names.
+// dynamic type once per type and remembered for the run. Drawing asks this of every drawable each
+// frame, and a dynamic_cast that fails compares type names.
 #include <typeinfo>
 #include <unordered_map>
 

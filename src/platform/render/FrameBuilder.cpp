@@ -52,24 +52,18 @@ bool InView(const Vec2 (&screen)[4], Vec2 viewport) {
 
 // Every sprite renderer with a sprite and every tile layer that is drawn, in hierarchy order.
 template <typename F> void VisitDrawables(Scene& scene, DrawableKinds& kinds, F&& visit) {
-    scene.VisitAll([&](SceneObject& o) {
-        if (!o.ActiveInHierarchy()) {
-            return false;
+    for (Component* c : scene.ComponentsOfAny<SpriteRenderer, TileMapRenderer>()) {
+        if (!c->Enabled() || !c->Object().ActiveInHierarchy()) {
+            continue;
         }
-        for (const auto& c : o.Components()) {
-            if (!c->Enabled()) {
-                continue;
+        if (auto* sprite = kinds.Sprite(*c)) {
+            if (!sprite->sprite.Empty()) {
+                visit(Drawable{sprite->sortingLayer, sprite->orderInLayer, sprite, nullptr});
             }
-            if (auto* sprite = kinds.Sprite(*c)) {
-                if (!sprite->sprite.Empty()) {
-                    visit(Drawable{sprite->sortingLayer, sprite->orderInLayer, sprite, nullptr});
-                }
-            } else if (auto* tiles = kinds.Tiles(*c)) {
-                visit(Drawable{tiles->sortingLayer, tiles->orderInLayer, nullptr, tiles});
-            }
+        } else if (auto* tiles = kinds.Tiles(*c)) {
+            visit(Drawable{tiles->sortingLayer, tiles->orderInLayer, nullptr, tiles});
         }
-        return true;
-    });
+    }
 }
 } // namespace
 

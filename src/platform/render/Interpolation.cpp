@@ -3,6 +3,7 @@
 #include "platform/core/RunContext.hpp"
 #include "platform/render/PhysicsBridge.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/matrix.hpp>
 #include <numbers>
@@ -106,23 +107,48 @@ DrawCorrection DrawCorrection::Then(const DrawCorrection& outer) const {
     return c;
 }
 
-DrawCorrection Interpolator::Correction(const SceneObject& object) {
-    if (auto known = corrections.find(&object); known != corrections.end()) {
-        return known->second;
+Interpolator::Carrier* Interpolator::CarrierOf(const SceneObject& object) {
+    if (!carriers) {
+        carriers.emplace();
+        if (bridge.motionOf && bridge.bodyObjects) {
+            for (const SceneObject* o : bridge.bodyObjects(object.GetScene())) {
+                carriers->push_back(Carrier{o, false, std::nullopt});
+            }
+        }
+        const auto byAddress = [](const Carrier& a, const Carrier& b) { return a.object < b.object; };
+        std::sort(carriers->begin(), carriers->end(), byAddress);
+        carriers->erase(std::unique(carriers->begin(), carriers->end(),
+                                    [](const Carrier& a, const Carrier& b) { return a.object == b.object; }),
+                        carriers->end());
     }
+    const auto at = std::lower_bound(carriers->begin(), carriers->end(), &object,
+                                     [](const Carrier& c, const SceneObject* o) { return c.object < o; });
+    return at != carriers->end() && at->object == &object ? &*at : nullptr;
+}
+
+DrawCorrection Interpolator::Correction(const SceneObject& object) {
     // The nearest interpolating body wins: a body under a moving body already moves with it. A body
     // its parent carries is drawn where the parent is drawn.
-    DrawCorrection c;
-    if (const std::optional<BodyMotion> motion = bridge.motionOf ? bridge.motionOf(object) : std::nullopt) {
-        c = BodyCorrection(object, *motion);
-        if (motion->carried && object.Parent()) {
-            c = c.Then(Correction(*object.Parent()));
+    for (const SceneObject* o = &object; o; o = o->Parent()) {
+        Carrier* carrier = CarrierOf(*o);
+        if (!carrier) {
+            continue;
         }
-    } else if (object.Parent()) {
-        c = Correction(*object.Parent());
+        if (!carrier->asked) {
+            carrier->asked = true;
+            if (const std::optional<BodyMotion> motion = bridge.motionOf(*o)) {
+                DrawCorrection c = BodyCorrection(*o, *motion);
+                if (motion->carried && o->Parent()) {
+                    c = c.Then(Correction(*o->Parent()));
+                }
+                carrier->correction = c;
+            }
+        }
+        if (carrier->correction) {
+            return *carrier->correction;
+        }
     }
-    corrections.emplace(&object, c);
-    return c;
+    return {};
 }
 
 Vec3 Interpolator::Shift(const SceneObject& object) {

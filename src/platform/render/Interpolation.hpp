@@ -14,7 +14,9 @@
 
 #include <cstdint>
 #include <glm/mat4x4.hpp>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -57,7 +59,7 @@ struct DrawCorrection {
     glm::mat4 Apply(const glm::mat4& world) const;
 };
 
-// One frame's drawn poses (results cached for the frame).
+// One frame's drawn poses (each body's correction worked out once for the frame).
 class Interpolator {
 public:
     Interpolator(const PhysicsBridge& bridge, BodyTracker& tracker, float stepFraction)
@@ -71,12 +73,19 @@ public:
     glm::mat4 DrawnMatrix(const SceneObject& object);
 
 private:
+    // An object with a body; its correction once asked (none while its body does not interpolate).
+    struct Carrier {
+        const SceneObject* object = nullptr;
+        bool asked = false;
+        std::optional<DrawCorrection> correction;
+    };
+    Carrier* CarrierOf(const SceneObject& object);
     DrawCorrection BodyCorrection(const SceneObject& body, const BodyMotion& motion);
 
     const PhysicsBridge& bridge;
     BodyTracker& tracker;
     float fraction;
-    std::unordered_map<const SceneObject*, DrawCorrection> corrections;
+    std::optional<std::vector<Carrier>> carriers; // by object address, listed at the first question
 };
 
 } // namespace platform

@@ -14,6 +14,7 @@
 namespace platform {
 
 class RunContext;
+class Scene;
 class SceneObject;
 struct TileShape;
 
@@ -42,6 +43,8 @@ struct BodyMotion {
 struct PhysicsBridge {
     // The motion of the enabled, interpolating body the object itself carries; nothing otherwise.
     std::function<std::optional<BodyMotion>(const SceneObject&)> motionOf;
+    // Every object of the scene that has a body, active or not: motionOf has nothing for the others.
+    std::function<std::vector<const SceneObject*>(const Scene&)> bodyObjects;
     // Makes static colliders of a map's merged tile rectangles: one child of `parent` per kind.
     std::function<void(SceneObject& parent, const std::vector<TileShape>& shapes,
                        const TileColliderStyleFor& style)>

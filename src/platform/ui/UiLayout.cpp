@@ -57,6 +57,12 @@ CanvasMapping WorldMapping(const Canvas& canvas, const Camera& camera, Vec3 shif
     return CanvasMapping::World(toScreen, fromScreen, pixels);
 }
 
+// The object's first canvas, when it is enabled.
+const Canvas* EnabledCanvasOf(const SceneObject& object) {
+    const auto canvas = object.GetComponent<Canvas>();
+    return canvas && canvas->Enabled() ? canvas.Get() : nullptr;
+}
+
 bool HasEnabledHandler(const SceneObject& object) {
     for (const auto& c : object.Components()) {
         if (dynamic_cast<const PointerHandler*>(c.get()) && c->Enabled()) {
@@ -80,17 +86,19 @@ bool IsRaycastTarget(const SceneObject& object) {
 
 std::vector<Canvas*> CanvasRoots(const Scene& scene) {
     std::vector<Canvas*> roots;
-    scene.VisitAll([&](SceneObject& o) {
-        if (!o.ActiveInHierarchy()) {
-            return false;
+    for (Canvas* canvas : scene.ComponentsOf<Canvas>()) {
+        const SceneObject& object = canvas->Object();
+        if (!object.ActiveInHierarchy() || !canvas->Enabled() || EnabledCanvasOf(object) != canvas) {
+            continue; // an object's first canvas speaks for it
         }
-        auto canvas = o.GetComponent<Canvas>();
-        if (canvas && canvas->Enabled()) {
-            roots.push_back(canvas.Get());
-            return false; // canvases inside it are part of its tree
+        bool inside = false; // canvases inside an enabled one are part of its tree
+        for (const SceneObject* o = object.Parent(); o && !inside; o = o->Parent()) {
+            inside = EnabledCanvasOf(*o) != nullptr;
         }
-        return true;
-    });
+        if (!inside) {
+            roots.push_back(canvas);
+        }
+    }
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         if (a->IsWorldSpace() != b->IsWorldSpace()) {
             return a->IsWorldSpace();

@@ -50,7 +50,7 @@ BodyProxy* WorldState::EnsureBody(RigidBody& rb) {
     proxy.rigidBody = &rb;
     proxy.object = &rb.Object();
     proxy.depth = Depth(*proxy.object);
-    ReadPose(proxy, proxy.readPosition, proxy.readAngle, proxy.readLinear, &proxy.residual);
+    TakePose(proxy, &proxy.residual);
 
     if (rb.freezeRotationData) {
         rb.constraints = rb.constraints | BodyConstraints::FreezeRotation;
@@ -91,7 +91,7 @@ BodyProxy& WorldState::NewStaticBody(Collider& owner) {
     proxy.staticOwner = &owner;
     proxy.object = &owner.Object();
     proxy.depth = Depth(*proxy.object);
-    ReadPose(proxy, proxy.readPosition, proxy.readAngle, proxy.readLinear, &proxy.residual);
+    TakePose(proxy, &proxy.residual);
     b2BodyDef def;
     def.type = b2_staticBody;
     def.position = b2Vec2(proxy.readPosition.x, proxy.readPosition.y);
@@ -236,6 +236,8 @@ void WorldState::Build(ColliderProxy& proxy) {
     Collider& c = *proxy.collider;
     ColliderKey(c, proxy.key);
     proxy.placement = PlacementOf(proxy);
+    proxy.placedStamp = proxy.object->transform.WorldStamp();
+    proxy.placedBodyStamp = proxy.body->object->transform.WorldStamp();
     proxy.layer = proxy.object->layer;
     proxy.trigger = c.isTrigger;
     proxy.oneWay = !c.isTrigger && HasOneWay(*proxy.object);
@@ -314,8 +316,13 @@ void WorldState::RemoveBodyProxy(BodyProxy& proxy) {
 
 void WorldState::Reassign() {
     reorder = true;
+    // Objects may have changed parents: no stamp taken before can be compared with one taken now.
     for (auto& b : bodies) {
         b->depth = Depth(*b->object);
+        b->readStamp = kUnread;
+    }
+    for (auto& p : colliders) {
+        p->placedStamp = kUnread;
     }
     std::vector<Collider*> all;
     all.reserve(colliders.size());

@@ -155,6 +155,9 @@ void WorldState::Step(float dt) {
 }
 
 bool WorldState::MovedSinceSync(BodyProxy& proxy) const {
+    if (!PoseMayHaveChanged(proxy)) {
+        return false;
+    }
     Vec2 position;
     float angle;
     glm::mat2 linear;
@@ -171,6 +174,19 @@ void WorldState::ReadPose(BodyProxy& proxy, Vec2& position, float& angle, glm::m
     if (residual) {
         *residual = FrameResidual(world.linear, angle);
     }
+}
+
+void WorldState::TakePose(BodyProxy& proxy, glm::mat2* residual) const {
+    ReadPose(proxy, proxy.readPosition, proxy.readAngle, proxy.readLinear, residual);
+    proxy.readStamp = proxy.object->transform.WorldStamp();
+}
+
+bool WorldState::StampsHold() const {
+    return scene.HierarchyVersion() == hierarchySeen;
+}
+
+bool WorldState::PoseMayHaveChanged(const BodyProxy& proxy) const {
+    return !StampsHold() || proxy.object->transform.WorldStamp() != proxy.readStamp;
 }
 
 Affine2 WorldState::PlacementOf(const ColliderProxy& proxy) const {

@@ -28,6 +28,9 @@ namespace detail {
 
 struct ColliderProxy;
 
+// A transform stamp (Transform::WorldStamp) that matches none: the pose is read again.
+inline constexpr std::uint64_t kUnread = ~std::uint64_t(0);
+
 // A Box2D body: a RigidBody's, or the own static body of a collider that has no rigid body.
 struct BodyProxy {
     RigidBody* rigidBody = nullptr;
@@ -40,6 +43,7 @@ struct BodyProxy {
     Vec2 readPosition{0, 0};
     float readAngle = 0;
     glm::mat2 readLinear{1.0f};
+    std::uint64_t readStamp = kUnread; // the object's transform stamp when the values above were read
     // The object's world map in the body frame (mirror and scale).
     glm::mat2 residual{1.0f};
     // The body's pose after the last teleport or write-back; a difference means the step moved it.
@@ -81,6 +85,9 @@ struct ColliderProxy {
 
     std::vector<float> key; // the shape values it was built from
     Affine2 placement;      // object space → body frame it was built with
+    // The transform stamps of its object and its body's object when the placement was last checked.
+    std::uint64_t placedStamp = kUnread;
+    std::uint64_t placedBodyStamp = kUnread;
     int layer = 0;
     bool trigger = false;
     bool oneWay = false;
@@ -215,6 +222,12 @@ private:
     // The object's plane pose; the residual (mirror and scale) only when asked, it costs a sin and cos.
     void ReadPose(BodyProxy& proxy, Vec2& position, float& angle, glm::mat2& linear,
                   glm::mat2* residual) const;
+    // Reads the pose into the proxy's read values and notes the stamp it was read at.
+    void TakePose(BodyProxy& proxy, glm::mat2* residual) const;
+    // True when the transform stamps can be trusted: no object changed parents since the last step.
+    bool StampsHold() const;
+    // Whether the body's object may have moved since its pose was read (stamps cannot tell: maybe).
+    bool PoseMayHaveChanged(const BodyProxy& proxy) const;
     Affine2 PlacementOf(const ColliderProxy& proxy) const;
     bool TearingDown() const;
     // Notes the box a collider's fixtures cover now, if it is fixed solid geometry (see

@@ -20,6 +20,12 @@ bool SameMatrix(const glm::mat2& a, const glm::mat2& b) {
 void WorldState::SyncBodies() {
     for (auto& owned : bodies) {
         BodyProxy& b = *owned;
+        if (!PoseMayHaveChanged(b)) {
+            // Nothing moved it since it was read: no teleport, no new mirror or scale.
+            b.stepStartPosition = b.body->GetPosition();
+            b.stepStartAngle = b.body->GetAngle();
+            continue;
+        }
         Vec2 position;
         float angle;
         glm::mat2 linear;
@@ -61,6 +67,7 @@ void WorldState::SyncBodies() {
                 b.residual = residual; // a flip or a scale change: colliders notice in SyncColliders
             }
         }
+        b.readStamp = b.object->transform.WorldStamp();
     }
 }
 
@@ -82,9 +89,23 @@ void WorldState::SyncColliders() {
             body.SetTransform(body.GetPosition(), body.GetAngle());
         }
         ColliderKey(*p.collider, keyScratch);
-        if (p.rebuild || keyScratch != p.key || !NearlySame(PlacementOf(p), p.placement)) {
+        if (p.rebuild || keyScratch != p.key) {
             Build(p);
+            continue;
         }
+        // The placement follows from the two transforms (and the body's residual, which changes only
+        // with the body's transform): unchanged stamps, unchanged placement.
+        const std::uint64_t stamp = p.object->transform.WorldStamp();
+        const std::uint64_t bodyStamp = p.body->object->transform.WorldStamp();
+        if (stamp == p.placedStamp && bodyStamp == p.placedBodyStamp) {
+            continue;
+        }
+        if (!NearlySame(PlacementOf(p), p.placement)) {
+            Build(p);
+            continue;
+        }
+        p.placedStamp = stamp;
+        p.placedBodyStamp = bodyStamp;
     }
 }
 
@@ -196,7 +217,7 @@ void WorldState::WriteBack() {
         Vec2 nowPosition = b.readPosition;
         float nowAngle = b.readAngle;
         bool displaced = false;
-        if (t.Parent()) {
+        if (t.Parent() && PoseMayHaveChanged(b)) {
             glm::mat2 linear;
             ReadPose(b, nowPosition, nowAngle, linear, nullptr);
             displaced = nowPosition != b.readPosition || nowAngle != b.readAngle;
@@ -216,7 +237,7 @@ void WorldState::WriteBack() {
         }
         b.lastPosition = pos;
         b.lastAngle = angle;
-        ReadPose(b, b.readPosition, b.readAngle, b.readLinear, nullptr);
+        TakePose(b, nullptr);
     }
 }
 
