@@ -35,6 +35,9 @@ void FrameTimes::Enable(bool on) {
 
 void FrameTimes::Reset() {
     spent.fill(Clock::duration::zero());
+    inSteps.fill(Clock::duration::zero());
+    steps = 0;
+    inStep = false;
     depth = 0;
     running = FramePart::Engine;
 }
@@ -48,7 +51,11 @@ FrameTimes::Clock::duration FrameTimes::Total() const {
 }
 
 void FrameTimes::Charge(Clock::time_point now) {
-    spent[static_cast<std::size_t>(running)] += now - since;
+    const Clock::duration d = now - since;
+    spent[static_cast<std::size_t>(running)] += d;
+    if (inStep) {
+        inSteps[static_cast<std::size_t>(running)] += d;
+    }
     since = now;
 }
 
@@ -72,6 +79,22 @@ void FrameTimes::Leave(FramePart previous) {
     Charge(Clock::now());
     --depth;
     running = previous;
+}
+
+void FrameTimes::BeginStep() {
+    // What ran before the step is charged as it was.
+    if (depth > 0) {
+        Charge(Clock::now());
+    }
+    inStep = true;
+    ++steps;
+}
+
+void FrameTimes::EndStep() {
+    if (depth > 0) {
+        Charge(Clock::now());
+    }
+    inStep = false;
 }
 
 } // namespace platform

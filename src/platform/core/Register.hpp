@@ -103,31 +103,49 @@ private:
     RecordInfo& info;
 };
 
-// The tick hooks T overrides, itself or in a base below Component. A hook named from here as
-// Component's member is the base one, which does nothing; one that cannot be named from here (not
-// public) is declared in T or a base, so it is T's own.
-template <typename T> TickHooks OwnTickHooks() {
-    const auto inherited = [](auto member) {
-        return std::is_same_v<decltype(member), void (Component::*)()>;
-    };
-    TickHooks hooks;
+// True when T's hook `Own` is not Component's `Base`, which does nothing.
+template <typename Own, typename Base> constexpr bool Overrides = !std::is_same_v<Own, Base>;
+
+// The hooks T overrides, itself or in a base below Component. A hook named from here as Component's
+// member is the base one; one that cannot be named from here (not public) is declared in T or a base,
+// so it is T's own.
+template <typename T> ComponentHooks OwnHooks() {
+    ComponentHooks h;
     if constexpr (requires { &T::OnPhysicsTick; }) {
-        hooks.physics = !inherited(&T::OnPhysicsTick);
+        h.physicsTick = Overrides<decltype(&T::OnPhysicsTick), decltype(&Component::OnPhysicsTick)>;
     }
     if constexpr (requires { &T::OnFrameTick; }) {
-        hooks.frame = !inherited(&T::OnFrameTick);
+        h.frameTick = Overrides<decltype(&T::OnFrameTick), decltype(&Component::OnFrameTick)>;
     }
     if constexpr (requires { &T::OnLateTick; }) {
-        hooks.late = !inherited(&T::OnLateTick);
+        h.lateTick = Overrides<decltype(&T::OnLateTick), decltype(&Component::OnLateTick)>;
     }
-    return hooks;
+    if constexpr (requires { &T::OnTriggerEnter; }) {
+        h.triggerEnter = Overrides<decltype(&T::OnTriggerEnter), decltype(&Component::OnTriggerEnter)>;
+    }
+    if constexpr (requires { &T::OnTriggerStay; }) {
+        h.triggerStay = Overrides<decltype(&T::OnTriggerStay), decltype(&Component::OnTriggerStay)>;
+    }
+    if constexpr (requires { &T::OnTriggerExit; }) {
+        h.triggerExit = Overrides<decltype(&T::OnTriggerExit), decltype(&Component::OnTriggerExit)>;
+    }
+    if constexpr (requires { &T::OnCollisionEnter; }) {
+        h.collisionEnter = Overrides<decltype(&T::OnCollisionEnter), decltype(&Component::OnCollisionEnter)>;
+    }
+    if constexpr (requires { &T::OnCollisionStay; }) {
+        h.collisionStay = Overrides<decltype(&T::OnCollisionStay), decltype(&Component::OnCollisionStay)>;
+    }
+    if constexpr (requires { &T::OnCollisionExit; }) {
+        h.collisionExit = Overrides<decltype(&T::OnCollisionExit), decltype(&Component::OnCollisionExit)>;
+    }
+    return h;
 }
 
 template <typename T> bool RegisterType(std::string name, void (*describe)(TypeBuilder<T>&)) {
     TypeInfo info;
     info.name = std::move(name);
     info.type = typeid(T);
-    info.ticks = OwnTickHooks<T>();
+    info.hooks = OwnHooks<T>();
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
         info.factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     }

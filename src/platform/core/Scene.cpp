@@ -271,16 +271,16 @@ bool Scene::RunsBefore(const Component* a, const Component* b) {
 }
 
 bool Scene::HasOwn(const Component& component, Tick tick) {
-    const TickHooks hooks = component.type ? component.type->ticks : TickHooks{};
+    const ComponentHooks hooks = component.type ? component.type->hooks : ComponentHooks{};
     switch (tick) {
     case Tick::Physics:
-        return hooks.physics;
+        return hooks.physicsTick;
     case Tick::Frame:
-        return hooks.frame;
+        return hooks.frameTick;
     case Tick::Late:
         break;
     }
-    return hooks.late;
+    return hooks.lateTick;
 }
 
 void Scene::MergePending() {

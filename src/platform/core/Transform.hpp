@@ -61,11 +61,12 @@ private:
     friend class SceneObject;
     friend class Scene;
 
+    // First, beside the object's layer: the physics reads these of every collider each step.
+    std::uint64_t changes = 0;
     const Transform* parent = nullptr;
     Vec3 localPosition{0.0f};
     Quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale{1.0f};
-    std::uint64_t changes = 0;
 };
 
 } // namespace platform

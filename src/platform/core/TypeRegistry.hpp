@@ -36,12 +36,19 @@ struct OperationInfo {
     std::function<void(Component& target, const OperationArg& arg)> invoke;
 };
 
-// The tick hooks a component type has of its own. The scene calls only those: a type that does not
-// override a tick is left out of that phase. Unknown (an unregistered type): all of them.
-struct TickHooks {
-    bool physics = true;
-    bool frame = true;
-    bool late = true;
+// The hooks a component type has of its own (ticks and contacts). The engine calls only those: a
+// type that does not override a hook is passed over where it would be called. Unknown (an
+// unregistered type): all of them.
+struct ComponentHooks {
+    bool physicsTick = true;
+    bool frameTick = true;
+    bool lateTick = true;
+    bool triggerEnter = true;
+    bool triggerStay = true;
+    bool triggerExit = true;
+    bool collisionEnter = true;
+    bool collisionStay = true;
+    bool collisionExit = true;
 };
 
 // Fields of a plain record type (nested data inside components).
@@ -59,7 +66,7 @@ public:
     std::type_index type = typeid(void);
     std::type_index base = typeid(void); // registered base whose fields and operations are inherited
     int priority = 0;                    // lower runs earlier within a phase
-    TickHooks ticks;
+    ComponentHooks hooks;
     std::function<std::unique_ptr<Component>()> factory; // empty for abstract types
     std::function<bool(const Component&)> matches;       // the type or a subclass of it
 

@@ -72,6 +72,7 @@ void Engine::AddModule(std::unique_ptr<EngineModule> module) {
 
 void Engine::Step(Scene& scene) {
     FrameTimes& times = context.times;
+    TimedStep step(times);
     {
         TimedPart part(times, FramePart::GameLogic);
         scene.RunFirstTicks();

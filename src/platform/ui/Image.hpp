@@ -29,7 +29,12 @@ public:
     void SetFillAmount(float amount);
 
     const Sprite& GetSprite() const { return sprite; }
-    void SetSprite(Sprite s) { sprite = std::move(s); }
+    // Setting the sprite it already shows changes nothing (and copies nothing: hearts are set every tick).
+    void SetSprite(const Sprite& s) {
+        if (sprite != s) {
+            sprite = s;
+        }
+    }
 
     void Draw(const UiFrame& frame, UiDrawContext& context) override;
 

@@ -4,7 +4,9 @@
 // pair however many fixtures touch, and dispatched in the order they started touching. A collider that
 // leaves inside a contact callback (destroyed, deactivated, disabled) takes nothing from that step:
 // its pairs still reach every side active when its turn comes, and their exits follow, once, after.
+#include "platform/core/RunContext.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/core/TypeRegistry.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/RigidBody.hpp"
 #include "platform/physics/detail/B2Convert.hpp"
@@ -26,6 +28,20 @@ const char* PhaseName(ContactPhase phase, bool trigger) {
         break;
     }
     return trigger ? "trigger exit" : "collision exit";
+}
+
+// Whether the component's type has the callback of its own (the others do nothing with it).
+bool Hears(const Component& component, ContactPhase phase, bool trigger) {
+    const ComponentHooks hooks = component.Type() ? component.Type()->hooks : ComponentHooks{};
+    switch (phase) {
+    case ContactPhase::Enter:
+        return trigger ? hooks.triggerEnter : hooks.collisionEnter;
+    case ContactPhase::Stay:
+        return trigger ? hooks.triggerStay : hooks.collisionStay;
+    case ContactPhase::Exit:
+        break;
+    }
+    return trigger ? hooks.triggerExit : hooks.collisionExit;
 }
 
 // An object destroyed stays active until the end-of-frame purge: it still hears the contacts of the
@@ -249,6 +265,7 @@ void WorldState::Deliver(PairRecord& pair, ContactPhase phase, bool sideA) {
     if (receivers[1] == receivers[0]) {
         receivers[1] = nullptr;
     }
+    FrameTimes& times = scene.Context().times;
     for (SceneObject* object : receivers) {
         if (!object || !Receives(*object)) {
             continue;
@@ -260,6 +277,10 @@ void WorldState::Deliver(PairRecord& pair, ContactPhase phase, bool sideA) {
                 break;
             }
             Component* target = object->Components()[i].get();
+            if (!Hears(*target, phase, trigger)) {
+                continue;
+            }
+            TimedPart callback(times, FramePart::GameLogic);
             scene.Guard(target, what, [&] {
                 if (trigger) {
                     switch (phase) {

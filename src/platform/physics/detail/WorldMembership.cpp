@@ -34,6 +34,24 @@ bool HasOneWay(const SceneObject& object) {
 
 } // namespace
 
+bool ShapeKey::operator==(const std::vector<float>& values) const {
+    if (values.size() != count) {
+        return false;
+    }
+    const float* mine = count <= kInline ? held.data() : spilled.data();
+    return std::equal(values.begin(), values.end(), mine);
+}
+
+void ShapeKey::Assign(const std::vector<float>& values) {
+    count = values.size();
+    if (count <= kInline) {
+        std::copy(values.begin(), values.end(), held.begin());
+        spilled.clear();
+    } else {
+        spilled = values;
+    }
+}
+
 void WorldState::ColliderKey(const Collider& c, std::vector<float>& key) {
     key.clear();
     key.insert(key.end(),
@@ -234,7 +252,8 @@ void WorldState::Attach(ColliderProxy& proxy, BodyProxy& body) {
 void WorldState::Build(ColliderProxy& proxy) {
     DestroyFixtures(proxy);
     Collider& c = *proxy.collider;
-    ColliderKey(c, proxy.key);
+    ColliderKey(c, keyScratch);
+    proxy.key.Assign(keyScratch);
     proxy.placement = PlacementOf(proxy);
     proxy.placedStamp = proxy.object->transform.WorldStamp();
     proxy.placedBodyStamp = proxy.body->object->transform.WorldStamp();

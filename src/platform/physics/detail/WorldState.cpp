@@ -179,6 +179,7 @@ void WorldState::ReadPose(BodyProxy& proxy, Vec2& position, float& angle, glm::m
 void WorldState::TakePose(BodyProxy& proxy, glm::mat2* residual) const {
     ReadPose(proxy, proxy.readPosition, proxy.readAngle, proxy.readLinear, residual);
     proxy.readStamp = proxy.object->transform.WorldStamp();
+    proxy.stamp = proxy.readStamp;
 }
 
 bool WorldState::StampsHold() const {

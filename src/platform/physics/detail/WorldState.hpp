@@ -44,6 +44,7 @@ struct BodyProxy {
     float readAngle = 0;
     glm::mat2 readLinear{1.0f};
     std::uint64_t readStamp = kUnread; // the object's transform stamp when the values above were read
+    std::uint64_t stamp = kUnread;     // the object's transform stamp as this step began
     // The object's world map in the body frame (mirror and scale).
     glm::mat2 residual{1.0f};
     // The body's pose after the last teleport or write-back; a difference means the step moved it.
@@ -76,23 +77,38 @@ struct BodyProxy {
     Vec3 carriedLocalScale{1.0f};
 };
 
+// The values a collider's shapes were built from (Collider::WriteShapeKey), compared every step. Most
+// fit in the proxy itself, so the comparison reads no other memory.
+class ShapeKey {
+public:
+    bool operator==(const std::vector<float>& values) const;
+    void Assign(const std::vector<float>& values);
+
+private:
+    static constexpr std::size_t kInline = 12;
+    std::array<float, kInline> held{};
+    std::vector<float> spilled; // a longer key (a polyline, level geometry)
+    std::size_t count = 0;
+};
+
 struct ColliderProxy {
+    // What every step reads first, together.
     Collider* collider = nullptr;
     SceneObject* object = nullptr;
-    std::uint32_t id = 0; // entry order; pairs are keyed and ordered by it
     BodyProxy* body = nullptr;
-    std::vector<b2Fixture*> fixtures;
-
-    std::vector<float> key; // the shape values it was built from
-    Affine2 placement;      // object space → body frame it was built with
+    int layer = 0;
+    bool rebuild = false;
     // The transform stamps of its object and its body's object when the placement was last checked.
     std::uint64_t placedStamp = kUnread;
     std::uint64_t placedBodyStamp = kUnread;
-    int layer = 0;
+    ShapeKey key; // the shape values it was built from
+
+    std::uint32_t id = 0; // entry order; pairs are keyed and ordered by it
+    std::vector<b2Fixture*> fixtures;
+    Affine2 placement; // object space → body frame it was built with
     bool trigger = false;
     bool oneWay = false;
     b2Vec2 upInBody{0, 1}; // one-way platforms: the surface's up, in the body frame
-    bool rebuild = false;
     bool refused = false;
 };
 
@@ -195,6 +211,8 @@ private:
 
     // Before the step.
     void SyncBodies();
+    // Takes up a move by code or a moving parent (a teleport) and a new mirror or scale.
+    void TakeMoves(BodyProxy& body);
     void SyncColliders();
     void PrepareMotion(float dt);
     // After the step.

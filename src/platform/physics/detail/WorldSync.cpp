@@ -20,55 +20,59 @@ bool SameMatrix(const glm::mat2& a, const glm::mat2& b) {
 void WorldState::SyncBodies() {
     for (auto& owned : bodies) {
         BodyProxy& b = *owned;
-        if (!PoseMayHaveChanged(b)) {
-            // Nothing moved it since it was read: no teleport, no new mirror or scale.
+        b.stamp = b.object->transform.WorldStamp();
+        if (b.stamp != b.readStamp) {
+            TakeMoves(b); // else nothing moved it since it was read: no teleport, no new mirror or scale
+        }
+        if (b.rigidBody) {
+            // The step starts here: a teleported body is drawn from where it landed, not where it was.
             b.stepStartPosition = b.body->GetPosition();
             b.stepStartAngle = b.body->GetAngle();
-            continue;
         }
-        Vec2 position;
-        float angle;
-        glm::mat2 linear;
-        ReadPose(b, position, angle, linear, nullptr);
-        // Exact compare: anything but our own write-back moved the object (code, a moving parent).
-        if (position != b.readPosition || angle != b.readAngle) {
-            const bool carried = b.rigidBody && CarriedOnly(b);
-            if (carried && b.body->GetType() == b2_dynamicBody) {
-                const b2Vec2 cleared =
-                    ClearCarry(b, b.body->GetPosition(), b2Vec2(position.x, position.y), angle);
-                if (cleared.x != position.x || cleared.y != position.y) {
-                    // Held back by a wall: the rider stays there and slides on its carrier.
-                    Transform& t = b.object->transform;
-                    t.SetPosition(Vec3(cleared.x, cleared.y, t.Position().z));
-                    ReadPose(b, position, angle, linear, nullptr);
-                }
-            }
-            NoteGeometryOf(b); // a fixed body moved by code: where it was
-            b.body->SetTransform(b2Vec2(position.x, position.y), angle);
-            NoteGeometryOf(b); // and where it is now
-            b.readPosition = position;
-            b.readAngle = angle;
-            b.lastPosition = b.body->GetPosition();
-            b.lastAngle = b.body->GetAngle();
-            if (b.freezeJoint) {
-                UpdateFreezeJoint(b, true); // frozen where code put it
-            }
-            if (b.rigidBody && !carried) {
-                ++b.rigidBody->teleports;
-            }
-        }
-        // The step starts here: a teleported body is drawn from where it landed, not where it was.
-        b.stepStartPosition = b.body->GetPosition();
-        b.stepStartAngle = b.body->GetAngle();
-        if (linear != b.readLinear) {
-            b.readLinear = linear;
-            const glm::mat2 residual = FrameResidual(linear, angle);
-            if (!SameMatrix(residual, b.residual)) {
-                b.residual = residual; // a flip or a scale change: colliders notice in SyncColliders
-            }
-        }
-        b.readStamp = b.object->transform.WorldStamp();
     }
+}
+
+void WorldState::TakeMoves(BodyProxy& b) {
+    Vec2 position;
+    float angle;
+    glm::mat2 linear;
+    ReadPose(b, position, angle, linear, nullptr);
+    // Exact compare: anything but our own write-back moved the object (code, a moving parent).
+    if (position != b.readPosition || angle != b.readAngle) {
+        const bool carried = b.rigidBody && CarriedOnly(b);
+        if (carried && b.body->GetType() == b2_dynamicBody) {
+            const b2Vec2 cleared =
+                ClearCarry(b, b.body->GetPosition(), b2Vec2(position.x, position.y), angle);
+            if (cleared.x != position.x || cleared.y != position.y) {
+                // Held back by a wall: the rider stays there and slides on its carrier.
+                Transform& t = b.object->transform;
+                t.SetPosition(Vec3(cleared.x, cleared.y, t.Position().z));
+                ReadPose(b, position, angle, linear, nullptr);
+                b.stamp = t.WorldStamp();
+            }
+        }
+        NoteGeometryOf(b); // a fixed body moved by code: where it was
+        b.body->SetTransform(b2Vec2(position.x, position.y), angle);
+        NoteGeometryOf(b); // and where it is now
+        b.readPosition = position;
+        b.readAngle = angle;
+        b.lastPosition = b.body->GetPosition();
+        b.lastAngle = b.body->GetAngle();
+        if (b.freezeJoint) {
+            UpdateFreezeJoint(b, true); // frozen where code put it
+        }
+        if (b.rigidBody && !carried) {
+            ++b.rigidBody->teleports;
+        }
+    }
+    if (linear != b.readLinear) {
+        b.readLinear = linear;
+        const glm::mat2 residual = FrameResidual(linear, angle);
+        if (!SameMatrix(residual, b.residual)) {
+            b.residual = residual; // a flip or a scale change: colliders notice in SyncColliders
+        }
+    }
+    b.readStamp = b.stamp;
 }
 
 void WorldState::SyncColliders() {
@@ -89,14 +93,15 @@ void WorldState::SyncColliders() {
             body.SetTransform(body.GetPosition(), body.GetAngle());
         }
         ColliderKey(*p.collider, keyScratch);
-        if (p.rebuild || keyScratch != p.key) {
+        if (p.rebuild || !(p.key == keyScratch)) {
             Build(p);
             continue;
         }
         // The placement follows from the two transforms (and the body's residual, which changes only
-        // with the body's transform): unchanged stamps, unchanged placement.
+        // with the body's transform): unchanged stamps, unchanged placement. Transforms do not change
+        // while colliders are synced, so a collider on its body's object has its body's stamp.
         const std::uint64_t stamp = p.object->transform.WorldStamp();
-        const std::uint64_t bodyStamp = p.body->object->transform.WorldStamp();
+        const std::uint64_t bodyStamp = p.object == p.body->object ? stamp : p.body->stamp;
         if (stamp == p.placedStamp && bodyStamp == p.placedBodyStamp) {
             continue;
         }
@@ -203,9 +208,12 @@ void WorldState::WriteBack() {
     }
     for (auto& owned : bodies) {
         BodyProxy& b = *owned;
+        if (!b.rigidBody) {
+            continue; // a static collider's own body: never moved by a step, never drawn from it
+        }
         b.stepEndPosition = b.body->GetPosition();
         b.stepEndAngle = b.body->GetAngle();
-        if (!b.rigidBody || b.body->GetType() == b2_staticBody) {
+        if (b.body->GetType() == b2_staticBody) {
             continue;
         }
         const b2Vec2 pos = b.body->GetPosition();
