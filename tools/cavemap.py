@@ -93,6 +93,7 @@ class Level:
         self.decor: dict[tuple[int, int], str] = {}
         self.keep_clear: set[tuple[int, int]] = set()  # cells scattered decor must leave alone
         self.objects: list[Obj] = []
+        self.hidden_layers: set[str] = set()  # object layers that start switched off
 
     # --- drawing -------------------------------------------------------------------------------
     def rock(self, x0, y0, x1, y1):
@@ -131,6 +132,11 @@ class Level:
 
     def sign(self, kind, x, y):
         return self.put(f"cave/sign_{kind}", x, y)
+
+    def hide_layers(self, *names):
+        """Object layers that start switched off, for code to switch on (an intro holds them back)."""
+        self.hidden_layers.update(names)
+        return self
 
     def obj(self, layer, type_, x, y, name="", **properties):
         props = [prop(k.replace("__", "."), "string" if isinstance(v, str) else "float", v)
@@ -290,7 +296,8 @@ class Level:
                 objects.append(entry)
                 next_id += 1
             layers.append({"draworder": "index", "id": len(layers) + 1, "name": layer_name, "objects": objects,
-                           "opacity": 1, "type": "objectgroup", "visible": True, "x": 0, "y": 0})
+                           "opacity": 1, "type": "objectgroup", "visible": layer_name not in self.hidden_layers,
+                           "x": 0, "y": 0})
         tmj = {"compressionlevel": -1, "height": self.height, "infinite": False, "layers": layers,
                "nextlayerid": len(layers) + 1, "nextobjectid": next_id, "orientation": "orthogonal",
                "properties": [prop("solidLayer", "string", "Ground"), prop("solidTag", "string", "Wall"),

@@ -65,6 +65,9 @@ def level01() -> Level:
     """Moonlit cave mouth: one idea at a time, each shown before it is needed."""
     lv = Level("level01", 186, 24, seed=11)
     lv.rock(0, 0, 186, 6).rock(0, 0, 2, 24).rock(184, 0, 186, 24)
+    # The story opens the level with the hero away; the enemies and the pit look the hero up when
+    # they start, so the intro switches them on after the hero.
+    lv.hide_layers("Actors", "Hazards")
     ceiling(lv, [(2, 34, 16), (34, 54, 18), (54, 77, 21), (77, 82, 14), (82, 95, 15), (95, 99, 15), (99, 110, 15),
                  (110, 122, 22), (122, 146, 23), (146, 184, 21)])
     # Run: a flat start with a line of coins to walk through.

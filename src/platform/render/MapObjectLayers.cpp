@@ -92,6 +92,8 @@ void BuildObjectLayers(Scene& scene, const TiledMap& map, const MapSectionOption
     const MapUnits units(map, options.pixelsPerUnit);
     for (const ObjectLayer& layer : map.objectLayers) {
         SceneObject& root = scene.NewObject(layer.name, nullptr);
+        // A layer hidden in the map is a part of the level that code switches on later.
+        root.SetActive(layer.visible);
         for (const MapObject& object : layer.objects) {
             BuildObject(scene, map, layer, object, units, root, ctx);
         }

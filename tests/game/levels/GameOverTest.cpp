@@ -34,7 +34,7 @@ protected:
         game.Context().Static<AppActivity>().touchScreen = GetParam() == Controls::Fingers;
         game.StartRecording();
         DrawNothing(game);
-        StartAsCommandLine(game, 1);
+        StartPastTheIntro(game, 1);
         ASSERT_TRUE(PlayLevel01ToTheFirstBeetle(pilot) && PlayLevel01FirstBeetle(pilot) &&
                     PlayLevel01ToThePit(pilot))
             << pilot.Failure();

@@ -203,7 +203,7 @@ Bounds2 Span(const SceneObject& object, const ellor::Walker& walker, const Bound
 class LevelLayout : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        StartAsCommandLine(game, GetParam());
+        StartPastTheIntro(game, GetParam());
         placed_ = PlacedIn(game);
     }
 

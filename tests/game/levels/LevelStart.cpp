@@ -1,5 +1,6 @@
 #include "LevelStart.hpp"
 
+#include "game/support/IntroSkip.hpp"
 #include "platform/core/LaunchOptions.hpp"
 #include "platform/core/RunContext.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -32,6 +33,13 @@ void StartAsCommandLine(Harness& game, int index) {
         throw std::runtime_error(entry.file + " refused: " + (log.empty() ? "" : log.back()));
     }
     game.Frame();
+}
+
+void StartPastTheIntro(Harness& game, int index) {
+    StartAsCommandLine(game, index);
+    if (!ellor::testing::SkipIntro(game)) {
+        throw std::runtime_error(SceneAt(game, index).file + ": the intro does not end at a skip");
+    }
 }
 
 void DrawNothing(Harness& game) {

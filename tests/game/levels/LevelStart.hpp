@@ -14,6 +14,9 @@ namespace platform::testing {
 const BuildEntry& SceneAt(Harness& game, int index);
 // Throws when the scene is refused.
 void StartAsCommandLine(Harness& game, int index);
+// The same, then past the level's intro if it has one (skipped with Enter, the actors switched on);
+// throws when the intro does not end.
+void StartPastTheIntro(Harness& game, int index);
 
 // From now on frames run all their logic and draw nothing, as `ellor --headless` runs the frames it
 // does not keep (plays that read no screen are three times faster in a debug build).

@@ -75,7 +75,7 @@ constexpr Key kSlotKeys[] = {Key::J, Key::K, Key::L};
 
 class LevelWiring : public ::testing::TestWithParam<int> {
 protected:
-    void SetUp() override { StartAsCommandLine(game, GetParam()); }
+    void SetUp() override { StartPastTheIntro(game, GetParam()); }
     Harness game;
 };
 } // namespace

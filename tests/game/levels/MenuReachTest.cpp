@@ -4,6 +4,7 @@
 // get to fails here.
 #include "LevelStart.hpp"
 #include "MenuPilot.hpp"
+#include "game/support/IntroSkip.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/SceneObject.hpp"
 #include "platform/ui/Activation.hpp"
@@ -105,6 +106,7 @@ TEST_P(MenuReach, EveryWidgetOfThePanelIsReachedWithTheArrows) {
     game.prefs->SetInt("coin", 1000); // the shop's Buy button can be pressed
     ASSERT_TRUE(game.engine->Scenes().SwitchNow(SceneAt(game, panel.scene)));
     game.Frames(2);
+    ASSERT_TRUE(ellor::testing::SkipIntro(game));
     panel.open(game);
     game.Frames(2);
 

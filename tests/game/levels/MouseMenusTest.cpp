@@ -1,8 +1,9 @@
 // The menus with the mouse alone: clicks on the real buttons buy and equip a staff in the shop and
-// start level 1 from the level selection, its loading screen started by a click too. On a desktop
-// the options' touch-buttons switch brings the level's touch buttons, which the mouse then presses
-// as a finger would; switched off in the pause menu's options, the keys drive again at once.
+// start level 1 from the level selection, its loading screen started by a click too and the level's
+// story skipped by a click on its skip control. On a desktop the options' touch-buttons switch
+// brings the level's touch buttons, which the mouse then presses as a finger would; switched off in the pause menu's options, the keys drive again at once.
 #include "LevelStart.hpp"
+#include "game/support/IntroSkip.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/SceneObject.hpp"
 #include "platform/physics/RigidBody.hpp"
@@ -38,6 +39,11 @@ void ClickIntoLevel01(Harness& game) {
     ASSERT_TRUE(game.RunUntil([&] { return prompt.ActiveInHierarchy(); }, 600));
     Click(game, "/LoadingScreen_Crystal/Press");
     ASSERT_TRUE(game.RunUntil([&] { return game.engine->Scenes().ActiveName() == "Level01"; }, 60));
+    game.Frames(5);
+    EXPECT_FALSE(game.Object("/Ellor").ActiveSelf()) << "the story first";
+    Click(game, "/IntroRig/Panel/SkipBar/Skip");
+    ASSERT_TRUE(ellor::testing::IntroOf(game)->Ended());
+    EXPECT_TRUE(game.Object("/Ellor").ActiveSelf());
 }
 } // namespace
 

@@ -1,7 +1,9 @@
 // The menus with a pad alone: the d-pad moves the focus ring, A presses, B goes back; A starts a
-// level from its loading screen, and in the level Start pauses and B resumes.
+// level from its loading screen, skips the level's story, and in the level Start pauses and B
+// resumes.
 #include "LevelStart.hpp"
 #include "MenuPilot.hpp"
+#include "game/support/IntroSkip.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/SceneObject.hpp"
 
@@ -44,6 +46,11 @@ TEST(PadMenus, TheShopAndALevelAreReachedAndLeftWithThePadAlone) {
     menu.Press(B::A);
     ASSERT_TRUE(game.RunUntil([&] { return game.engine->Scenes().ActiveName() == "Level01"; }, 60));
     game.Frames(5);
+    EXPECT_FALSE(game.Object("/Ellor").ActiveSelf()) << "the story first";
+    menu.Press(B::A);
+    ASSERT_TRUE(ellor::testing::IntroOf(game)->Ended()) << "A skips the story";
+    EXPECT_TRUE(game.Object("/Ellor").ActiveSelf());
+    game.RunFor(3.5f);
 
     menu.Press(B::Start);
     EXPECT_TRUE(game.Object("/AllCanvas/PauseCanvas/PausePanel").ActiveSelf());

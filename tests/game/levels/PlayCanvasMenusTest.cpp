@@ -20,7 +20,7 @@ constexpr const char* kOptions = "/AllCanvas/OptionsPanel";
 class PlayCanvasMenus : public ::testing::Test {
 protected:
     void SetUp() override {
-        StartAsCommandLine(game, 1);
+        StartPastTheIntro(game, 1);
         game.Frames(5);
     }
     bool Shown(const std::string& path) const { return game.Object(path).ActiveInHierarchy(); }
@@ -88,7 +88,7 @@ TEST_F(PlayCanvasMenus, ThePausePanelAndTheGameOverScreenLeadToTheMainMenu) {
     game.Frame();
     EXPECT_EQ(TimeScale(), 1) << "the menu starts the clock the pause stopped";
 
-    StartAsCommandLine(game, 1);
+    StartPastTheIntro(game, 1);
     game.Object("/AllCanvas/GameOverCanvas").SetActive(true);
     game.Frame();
     ASSERT_TRUE(menu.Choose("/AllCanvas/GameOverCanvas/Panel/MainMenu")) << menu.Failure();

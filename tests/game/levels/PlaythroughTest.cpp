@@ -1,13 +1,14 @@
 // Whole-game plays: a level started as `--scene N` starts it, played through with the keyboard (or,
-// on a touch screen, with fingers on the touch buttons only) to its finish, the loading screen tapped
-// once its prompt shows, and the next scene running with the progress stored exactly as the game
-// writes it. Level 1 leads into level 2; level 2, the last level built, wraps to scene 0. On the way
-// the hero shoots down every enemy of the level, and none of them starts its attack out of the
-// player's view. Each play can be kept as a replay (see SaveRecordingIfAsked).
+// on a touch screen, with fingers on the touch buttons only) to its finish (level 1's story skipped,
+// or read to its end), the loading screen tapped once its prompt shows, and the next scene running
+// with the progress stored exactly as the game writes it. Level 1 leads into level 2; level 2, the last level
+// built, wraps to scene 0. On the way the hero shoots down every enemy of the level, and none of them starts
+// its attack out of the player's view. Each play can be kept as a replay (see SaveRecordingIfAsked).
 #include "EngagementWatch.hpp"
 #include "LevelPilot.hpp"
 #include "LevelRoutes.hpp"
 #include "LevelStart.hpp"
+#include "game/support/IntroSkip.hpp"
 #include "platform/core/AppActivity.hpp"
 #include "platform/core/RunContext.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -64,6 +65,7 @@ struct Play {
     const char* nextPlace;    // what its loading screen names it
     int storedNumber;         // "CurrentLevelNumber" afterwards
     LevelPilot::Controls controls = LevelPilot::Controls::Keys;
+    bool readTheStory = false; // let level 1's story run to its end instead of skipping it
 };
 
 void PlayThrough(const Play& play) {
@@ -76,6 +78,11 @@ void PlayThrough(const Play& play) {
     game.StartRecording();
     DrawNothing(game);
     StartAsCommandLine(game, play.level);
+    if (play.readTheStory) {
+        ASSERT_TRUE(ellor::testing::WatchIntro(game)) << "the story never ends by itself";
+    } else {
+        ASSERT_TRUE(ellor::testing::SkipIntro(game));
+    }
     LevelPilot pilot(game, play.controls);
     EngagementWatch watch(game);
     pilot.EachFrame([&] { watch.Check(); });
@@ -121,6 +128,17 @@ TEST(Playthrough, Level01FromStartToFinishLeadsIntoLevel02) {
                  .next = 2,
                  .nextPlace = "Crystal Cave",
                  .storedNumber = 2});
+}
+
+// A first run whose player reads the whole story: it ends by itself and the level plays the same.
+TEST(Playthrough, Level01WithTheWholeStoryReadLeadsIntoLevel02) {
+    PlayThrough({.level = 1,
+                 .route = [](Harness&, LevelPilot& p) { return PlayLevel01(p); },
+                 .storedBefore = nullptr,
+                 .next = 2,
+                 .nextPlace = "Crystal Cave",
+                 .storedNumber = 2,
+                 .readTheStory = true});
 }
 
 // Played on from level 1: the last level opens nothing more and wraps to scene 0.

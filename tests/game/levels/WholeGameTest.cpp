@@ -1,5 +1,6 @@
 // The whole game with the keyboard alone, as a player without a mouse plays it: from the main menu
-// into level 1 (Start, the Crystal Cave, level 1, a key on the loading screen), through level 1 to
+// into level 1 (Start, the Crystal Cave, level 1, a key on the loading screen, Enter past the
+// story), through level 1 to
 // its finish, from level 2's pause back to the menu, into the shop to buy and equip the ice staff
 // with the coins kept, and into level 1 again, where the hero carries it. The run can be kept as a
 // replay (see SaveRecordingIfAsked).
@@ -7,6 +8,7 @@
 #include "LevelRoutes.hpp"
 #include "LevelStart.hpp"
 #include "MenuPilot.hpp"
+#include "game/support/IntroSkip.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/SceneObject.hpp"
 #include "platform/storage/PrefStore.hpp"
@@ -34,6 +36,7 @@ void EnterLevel01(Harness& game, MenuPilot& menu) {
     ASSERT_TRUE(game.Object("/LoadingScreen_Crystal").ActiveSelf());
     ASSERT_TRUE(menu.StartFromLoadingScreen("/LoadingScreen_Crystal", "Level01")) << menu.Failure();
     game.Frames(2);
+    ASSERT_TRUE(ellor::testing::SkipIntro(game)) << "Enter skips the story";
 }
 
 std::string Label(Harness& game, const std::string& path) {

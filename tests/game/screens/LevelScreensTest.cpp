@@ -1,10 +1,13 @@
-// The play canvas's screens in level 1, drawn in English and in Russian: the HUD with its pause
-// button, the pause panel, the in-level options reached by the pause panel's gear, and the
-// game-over screen. Each label fits its box, and the engine logs nothing. With
-// ELLOR_SCREENSHOTS=DIR each is kept as DIR/level_<screen>_<language>.png.
+// Level 1's screens, drawn in English and in Russian: the story that opens it, the HUD with its
+// pause button and the first hint typed out, Dreamwin's speech, the pause panel, the in-level
+// options reached by the pause panel's gear, and the game-over screen. Each label fits its box, and the
+// engine logs nothing. With ELLOR_SCREENSHOTS=DIR each is kept as DIR/level_<screen>_<language>.png.
 #include "ScreenKit.hpp"
+#include "game/support/IntroSkip.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/render/RenderModule.hpp"
 #include "platform/ui/Button.hpp"
+#include "story/TextWriter.hpp"
 #include "support/CaseName.hpp"
 #include "ui/PauseMenu.hpp"
 
@@ -19,14 +22,42 @@ namespace {
 struct Screen {
     const char* name;
     std::function<void(Harness&)> open;
+    bool pastIntro = true; // skipped first, as a player who has read it does
 };
 
 void Click(Harness& game, const std::string& path) {
     ASSERT_TRUE(game.Find<Button>(path).Click()) << path;
 }
 
+// Runs `run` drawing nothing on the way (the frames that matter are drawn after it).
+template <typename Run> auto Undrawn(Harness& game, Run run) {
+    RenderModule& render = *game.engine->Module<RenderModule>();
+    render.DrawOnlyWhen([] { return false; });
+    const auto result = run();
+    render.DrawOnlyWhen({});
+    return result;
+}
+
+// Runs until the dialogue box at `box` has typed its whole text.
+void TypedOut(Harness& game, const std::string& box) {
+    auto& writer = game.Find<ellor::TextWriter>(box);
+    const bool typed = Undrawn(game, [&] {
+        return game.RunUntil([&] { return writer.Writing(); }, 300) &&
+               game.RunUntil([&] { return !writer.Writing(); }, 60 * 20);
+    });
+    ASSERT_TRUE(typed) << box << " does not type its text to the end";
+}
+
 const Screen kScreens[] = {
-    {"play", [](Harness&) {}},
+    // Long enough for the story to have faded in.
+    {"intro", [](Harness& game) { Undrawn(game, [&] { return game.RunUntil([] { return false; }, 180); }); },
+     false},
+    {"play", [](Harness& game) { TypedOut(game, "/HintRun/Box"); }},
+    {"dreamwin",
+     [](Harness& game) {
+         game.Object("/Ellor").transform.SetPosition(Vec3(11, 6.1f, 0));
+         TypedOut(game, "/Dreamwin/Speech");
+     }},
     {"pause", [](Harness& game) { Click(game, "/AllCanvas/MobileCanvas/PauseButton"); }},
     {"options",
      [](Harness& game) {
@@ -66,6 +97,9 @@ TEST_P(LevelScreen, TextsFitAndNothingIsLogged) {
     Harness& game = drawn.game();
     game.LoadSceneFile("scenes/level01.json");
     drawn.Draw(30);
+    if (c.screen->pastIntro) {
+        ASSERT_TRUE(Undrawn(game, [&] { return ellor::testing::SkipIntro(game); }));
+    }
     c.screen->open(game);
     drawn.Draw(20);
     for (const std::string& problem : drawn.TextProblems()) {

@@ -306,6 +306,25 @@ TEST(MapSection, InstancedObjectsAreLiveAndDrawn) {
     EXPECT_EQ(geometry[3]->vertices.size(), 4u);
 }
 
+// An object layer hidden in the map starts switched off, all its objects with it (a part of the level
+// that code switches on later); switched on, its objects are live and drawn like any other.
+TEST(MapSection, AHiddenObjectLayerStartsSwitchedOff) {
+    std::vector<ColliderCall> calls;
+    auto game = MapHarness(calls);
+    game->LoadSceneJson(WithMap(R"("maps/mini_hidden.tmj")"));
+    game->Frame();
+    SceneObject& props = game->Object("/Props");
+    EXPECT_FALSE(props.ActiveSelf());
+    ASSERT_EQ(props.ChildCount(), 4u);
+    EXPECT_FALSE(game->Object("/Props/CrateA").ActiveInHierarchy());
+    EXPECT_TRUE(game->Object("/Ground").ActiveSelf()) << "tile layers stay as they were";
+    EXPECT_EQ(Geometries(Device(*game).LastFrame()).size(), 2u);
+    props.SetActive(true);
+    game->Frame();
+    EXPECT_TRUE(game->Object("/Props/CrateA").ActiveInHierarchy());
+    EXPECT_EQ(Geometries(Device(*game).LastFrame()).size(), 4u);
+}
+
 struct Refusal {
     const char* name;
     const char* map;
