@@ -7,6 +7,7 @@
 #include "LevelPilot.hpp"
 #include "LevelRoutes.hpp"
 #include "LevelStart.hpp"
+#include "game/support/IntroSkip.hpp"
 #include "platform/core/AppActivity.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/RunContext.hpp"
@@ -92,6 +93,11 @@ TEST(FingerGame, TheShopALevelFromTheMenuItsPlayAndThePauseWithFingersAlone) {
     if (HasFatalFailure()) {
         return;
     }
+    // The story, skipped with a finger.
+    game.Frames(5);
+    Tap(game, "/IntroRig/Panel/SkipBar/Skip");
+    ASSERT_TRUE(ellor::testing::IntroOf(game)->Ended());
+    game.RunFor(ellor::IntroCam::kActorsDelaySeconds + 0.1f);
     EXPECT_EQ(game.prefs->GetInt("CurrentLevelNumber", -1), 1);
     ASSERT_TRUE(Shown(game, kTouch)) << "a touch screen shows the touch buttons";
     EXPECT_TRUE(Shown(game, std::string(kTouch) + "/Attack_Ice/Basic")) << "the equipped staff's buttons";

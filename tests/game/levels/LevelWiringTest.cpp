@@ -145,7 +145,7 @@ class TouchWiring : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         game.Context().Static<AppActivity>().touchScreen = true;
-        StartAsCommandLine(game, GetParam());
+        StartPastTheIntro(game, GetParam());
         game.Frames(2);
     }
     Harness game;

@@ -3,6 +3,7 @@
 // 1080p), on the screen, in a bottom corner within a thumb's reach, none over another or over the
 // hearts, the coin count and the pause button; for each staff's buttons, all three attacks shown. With
 // ELLOR_SCREENSHOTS=DIR the three aspects are kept as DIR/touch_<aspect>.png (docs/ holds them).
+#include "game/support/IntroSkip.hpp"
 #include "platform/backend/sdl/ModuleWiring.hpp"
 #include "platform/backend/sdl/Screenshot.hpp"
 #include "platform/backend/sdl/SdlLibraries.hpp"
@@ -40,7 +41,7 @@ const Screen kScreens[] = {
 const char* const kStaffs[] = {"Poison", "Ice", "Wind", "Fire", "Abyss"};
 const char* const kTouch = "/AllCanvas/MobileCanvas/Touch";
 
-// Level 1 drawn on an off-screen screen of that size, the touch controls turned on.
+// Level 1 drawn on an off-screen screen of that size, the touch controls turned on, past its story.
 class DrawnLevel {
 public:
     explicit DrawnLevel(const Screen& screen) : screen(screen) {
@@ -51,6 +52,7 @@ public:
         DrawOnlyWhen(*game.engine, [this] { return drawNext; });
         game.LoadSceneFile("scenes/level01.json");
         game.Frames(3);
+        ellor::testing::SkipIntro(game);
     }
     ~DrawnLevel() { DetachRenderDevice(*game.engine); }
 
