@@ -1,7 +1,8 @@
-// Level 1's screens, drawn in English and in Russian: the story that opens it, the HUD with its
-// pause button and the first hint typed out, Dreamwin's speech, the pause panel, the in-level
-// options reached by the pause panel's gear, and the game-over screen. Each label fits its box, and the
-// engine logs nothing. With ELLOR_SCREENSHOTS=DIR each is kept as DIR/level_<screen>_<language>.png.
+// The levels' screens, drawn in English and in Russian: the story that opens level 1, the HUD with
+// its pause button and the first hint typed out, Dreamwin's speech, the skill hints of levels 1 and
+// 2, the pause panel, the in-level options reached by the pause panel's gear, and the game-over
+// screen. Each label fits its box, and the engine logs nothing. With ELLOR_SCREENSHOTS=DIR each is
+// kept as DIR/level_<screen>_<language>.png.
 #include "ScreenKit.hpp"
 #include "game/support/IntroSkip.hpp"
 #include "platform/core/SceneObject.hpp"
@@ -23,6 +24,7 @@ struct Screen {
     const char* name;
     std::function<void(Harness&)> open;
     bool pastIntro = true; // skipped first, as a player who has read it does
+    const char* scene = "scenes/level01.json";
 };
 
 void Click(Harness& game, const std::string& path) {
@@ -58,6 +60,17 @@ const Screen kScreens[] = {
          game.Object("/Ellor").transform.SetPosition(Vec3(11, 6.1f, 0));
          TypedOut(game, "/Dreamwin/Speech");
      }},
+    {"hint_skill",
+     [](Harness& game) {
+         game.Object("/Ellor").transform.SetPosition(Vec3(147, 15.1f, 0));
+         TypedOut(game, "/HintSkill/Box");
+     }},
+    {"level2_hint_skill_j",
+     [](Harness& game) {
+         game.Object("/Ellor").transform.SetPosition(Vec3(182.5f, 21.1f, 0));
+         TypedOut(game, "/HintSkillJ/Box");
+     },
+     true, "scenes/level02.json"},
     {"pause", [](Harness& game) { Click(game, "/AllCanvas/MobileCanvas/PauseButton"); }},
     {"options",
      [](Harness& game) {
@@ -95,7 +108,7 @@ TEST_P(LevelScreen, TextsFitAndNothingIsLogged) {
     const Case& c = GetParam();
     DrawnGame drawn(c.language);
     Harness& game = drawn.game();
-    game.LoadSceneFile("scenes/level01.json");
+    game.LoadSceneFile(c.screen->scene);
     drawn.Draw(30);
     if (c.screen->pastIntro) {
         ASSERT_TRUE(Undrawn(game, [&] { return ellor::testing::SkipIntro(game); }));
@@ -111,5 +124,5 @@ TEST_P(LevelScreen, TextsFitAndNothingIsLogged) {
     drawn.KeepIfAsked("level_" + NameOf(c));
 }
 
-INSTANTIATE_TEST_SUITE_P(Level01, LevelScreen, ::testing::ValuesIn(AllCases()),
+INSTANTIATE_TEST_SUITE_P(Levels, LevelScreen, ::testing::ValuesIn(AllCases()),
                          [](const auto& info) { return CaseName(NameOf(info.param)); });
