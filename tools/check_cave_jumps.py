@@ -83,6 +83,12 @@ class Map:
                     self.mushrooms.append((x - MUSHROOM_SIZE[0] / 2, x + MUSHROOM_SIZE[0] / 2, y + MUSHROOM_SIZE[1]))
                 elif kind_ == "level/Finish":
                     self.finish = (x, y)
+                elif kind_.startswith("bosses/") and kind_.endswith("Arena"):
+                    # A boss arena carries the level's finish (shown once the boss falls).
+                    tree = json.loads((path.parent.parent / "templates" / f"{kind_}.json").read_text())["root"]
+                    for child in tree.get("children", []):
+                        if child.get("name") == "Finish":
+                            self.finish = (x + child["position"][0], y + child["position"][1])
                 elif kind_.startswith("pickups/"):
                     self.pickups.append((o["name"] or kind_.split("/")[1], x, y))
 

@@ -68,6 +68,9 @@ void Kelaniel::OnPhysicsTick() {
         const float distance = glm::length(offset);
         rb->MovePosition(distance <= reach ? at + offset : at + offset / distance * reach);
     }
+    if (!playerTransform) {
+        return; // no hero in the level: nothing to chase or attack
+    }
     const float dx = HeroDx();
     if (std::abs(dx) < minDistancetoPlayer) {
         animator->SetTrigger("attack");

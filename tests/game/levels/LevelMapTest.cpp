@@ -123,9 +123,11 @@ TEST_P(LevelMap, EveryDeathPitReturnsTheHeroToACheckpointThatExists) {
 }
 
 TEST_P(LevelMap, HasOneFinishAndNamedScrolls) {
+    // A boss level's finish is the way out of its arena, which carries it (hidden until the boss falls).
     const auto finishes = ObjectsOfType(map, "level/Finish");
-    ASSERT_EQ(finishes.size(), 1u);
-    EXPECT_EQ(finishes[0]->name, "Finish");
+    const auto arenas = ObjectsOfType(map, "bosses/KelanielArena");
+    ASSERT_EQ(finishes.size() + arenas.size(), 1u);
+    EXPECT_EQ(finishes.empty() ? arenas[0]->name : finishes[0]->name, finishes.empty() ? "KelanielArena" : "Finish");
     const auto lscrolls = ObjectsOfType(map, "pickups/LScroll");
     const auto jscrolls = ObjectsOfType(map, "pickups/JScroll");
     EXPECT_FALSE(lscrolls.empty() && jscrolls.empty()) << "skills unlock per level: each needs a scroll";

@@ -1,5 +1,6 @@
 #include "LevelPilot.hpp"
 
+#include "bosses/Boss.hpp"
 #include "enemies/Chest.hpp"
 #include "enemies/CoinEnemy.hpp"
 #include "platform/physics/Collider.hpp"
@@ -320,6 +321,12 @@ bool LevelPilot::RideAcross(const std::string& path, float boardX, int direction
     Hold(direction);
     return Until(
         "step off onto the floor", [&] { return ahead(Hero().x, landX) && StandsOn(top); }, 4);
+}
+
+bool LevelPilot::BossFallen(const std::string& path) const {
+    const Ref<SceneObject> found = game.GetScene().FindPath(path);
+    const Ref<ellor::Boss> boss = found ? found->GetComponent<ellor::Boss>() : Ref<ellor::Boss>();
+    return boss && boss->Fallen();
 }
 
 bool LevelPilot::ShootDown(const std::string& path, float range, float seconds) {

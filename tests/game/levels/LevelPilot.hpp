@@ -76,10 +76,15 @@ public:
     // `landX`.
     bool RideAcross(const std::string& path, float boardX, int direction, float leaveX, float landX,
                     float top);
+    // The boss at the path has fallen (a boss stays in the scene when beaten).
+    bool BossFallen(const std::string& path) const;
     // Shoots the basic shot at the object at `path` until it is gone: stands and faces it, steps
     // towards it while it is further than `range`, and shoots as often as the shot is ready. The
     // target must be level with the hero, on the floor the hero stands on.
     bool ShootDown(const std::string& path, float range = 5.5f, float seconds = 20);
+    // The same until `done` holds, for a target that is not removed when beaten (a boss).
+    bool ShootUntil(const std::string& path, const std::string& what, const std::function<bool()>& done,
+                    float range, float seconds);
     // The same at a chest, until it is emptied (its collider off, its loot out).
     bool ShootOpen(const std::string& path, float range = 5.5f);
     // Walks into every piece of dropped loot lying in the scene (coins and potions that popped out of
@@ -106,8 +111,6 @@ private:
     void HoldButton(const std::string& button, int finger, bool down);
     // A finger on the shown staff's basic attack button, or lifted.
     void HoldShot(bool down);
-    bool ShootUntil(const std::string& path, const std::string& what, const std::function<bool()>& done,
-                    float range, float seconds);
 
     Harness& game;
     std::string heroPath;

@@ -127,6 +127,30 @@ bool PlayLevel02(LevelPilot& p) {
         p.RunTo(184) && p.LandOn(17) && p.ShootDown("/Actors/Slumberback", 5.5f, 30) && p.ReachFinish(200);
 }
 
+bool PlayLevel04ToTheHall(LevelPilot& p) {
+    return p.LandOn(6) &&
+           // The scrolls and the coins, the hall's guard.
+           p.RunTo(16) && p.Stop() && p.ShootDown("/Actors/HallGuard") && p.CollectDrops() &&
+           // Up onto the gallery, where the bats come down at the hero.
+           p.JumpOnto(28.5f, 31, 8) && p.Stop() && p.ShootDown("/Actors/GalleryBat1", 4) &&
+           p.ShootDown("/Actors/GalleryBat2", 4) && p.CollectDrops() &&
+           // Over the gap, the crates, the potion, and down into the hall.
+           p.JumpOnto(53.4f, 57.6f, 8) && p.Stop() && p.ShootDown("/Props/GalleryCrate1") &&
+           p.ShootDown("/Props/GalleryCrate2") && p.CollectDrops() && p.RunTo(68) && p.LandOn(6) && p.Stop();
+}
+
+bool PlayLevel04Fight(LevelPilot& p) {
+    // Into the zone that wakes her, then shoot until she falls.
+    return p.RunTo(73.5f) && p.Stop() &&
+           p.ShootUntil(
+               kLevel04Kelaniel, "shoot Kelaniel down", [&] { return p.BossFallen(kLevel04Kelaniel); }, 5,
+               90);
+}
+
+bool PlayLevel04Exit(LevelPilot& p) {
+    return p.CollectDrops() && p.ReachFinish(91);
+}
+
 bool PlayTankvilasToTheGate(LevelPilot& p) {
     return p.LandOn(6) &&
            // The root steps, one and two high, and down again.

@@ -20,6 +20,12 @@ bool PlayLevel01FromThePit(LevelPilot& pilot);
 // The first beetle (assets/maps/level01.tmj, Actors).
 inline constexpr const char* kLevel01FirstBeetle = "/Actors/FirstBeetle";
 bool PlayLevel02(LevelPilot& pilot);
+// Level 4 (assets/maps/level04.tmj) from the start to the hall's floor just short of the zone that
+// wakes Kelaniel; then the fight until she falls; then through the doorway that came back.
+bool PlayLevel04ToTheHall(LevelPilot& pilot);
+bool PlayLevel04Fight(LevelPilot& pilot);
+bool PlayLevel04Exit(LevelPilot& pilot);
+inline constexpr const char* kLevel04Kelaniel = "/Props/KelanielArena/Kelaniel";
 // Tankvilas (assets/maps/tankvilas.tmj) from the hero's start along the lowest street into the gate.
 bool PlayTankvilasToTheGate(LevelPilot& pilot);
 
