@@ -1,15 +1,21 @@
 // Level 1's story as a player meets it: the level opens on the story over its own shot with the
 // hero away, and whatever looks the hero up when it starts (the death pit) or walks about (the
 // enemies) waits until the hero is there. Every way to skip (Enter, Esc, the pad's A, a tap on the
-// skip control) hands the level to a hero who can move at once; the actors follow 3 s later.
+// skip control) hands the level to a hero who can move at once; the actors follow 3 s later. Then
+// Dreamwin speaks and is struck down.
 #include "LevelStart.hpp"
 #include "enemies/Walker.hpp"
 #include "game/support/IntroSkip.hpp"
+#include "platform/animator/Animator.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/core/RunContext.hpp"
+#include "platform/physics/PolygonCollider.hpp"
 #include "platform/render/CameraDirector.hpp"
 #include "platform/render/VirtualCamera.hpp"
 #include "platform/ui/Text.hpp"
+#include "story/TextWriter.hpp"
 #include "support/CaseName.hpp"
+#include "support/HeroKit.hpp"
 #include "support/ScreenPointer.hpp"
 #include "world/Die.hpp"
 
@@ -105,5 +111,36 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, IntroSkip,
                                            SkipCase{"Escape", [](Harness& g) { PressKey(g, Key::Escape); }},
                                            SkipCase{"PadA", PadA}, SkipCase{"Tap", Tap}),
                          NameOfCase{});
+
+} // namespace
+
+namespace {
+
+// In level 1 as shipped: the hero meets Dreamwin, its words are typed, and the shots released 6 s
+// later really reach it: it falls (with its cry), its outline switched off, and the shots end just
+// past it, over the head of a hero standing beneath.
+TEST(Dreamwin, SpeaksWhenTheHeroComesAndFallsToTheShotsReleasedAfter) {
+    Harness game;
+    StartPastTheIntro(game, 1);
+    auto& spirit = game.Find<Animator>("/Dreamwin/Spirit");
+    auto& cry = game.Find<AudioSource>("/Dreamwin/Spirit");
+    EXPECT_FALSE(game.Object("/Dreamwin/Speech").ActiveSelf());
+    game.input.Press(Key::D);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Object("/Dreamwin/Speech").ActiveSelf(); }, 180))
+        << "the hero's way leads through Dreamwin's zone";
+    game.input.Release(Key::D);
+    game.RunFor(0.5f);
+    EXPECT_EQ(spirit.CurrentStateName(), "Hover");
+    ASSERT_TRUE(game.RunUntil([&] { return spirit.CurrentStateName() == "Death"; }, 60 * 9))
+        << "the shots never reach Dreamwin";
+    EXPECT_FALSE(game.Find<PolygonCollider>("/Dreamwin/Spirit/Outline").Enabled());
+    game.Frames(3);
+    EXPECT_EQ(Plays(game, cry), 1);
+    EXPECT_FALSE(game.Object("/AllCanvas/MobileCanvas/PoisonPanel").ActiveSelf()) << "the hero was poisoned";
+    EXPECT_EQ(game.Find<ellor::TextWriter>("/Dreamwin/Speech").textToWrite.rfind("Ellor, wait", 0), 0u);
+    game.RunFor(2.5f);
+    EXPECT_EQ(CountObjects(game, "Shot1") + CountObjects(game, "Shot2"), 0)
+        << "the shots end just past Dreamwin";
+}
 
 } // namespace
