@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Draws the Crystal Cave levels 1 and 2 and writes them to assets/maps/level01.tmj and level02.tmj.
+"""Draws the Crystal Cave levels 1 to 3 and writes them to assets/maps/level01.tmj, level02.tmj and
+level03.tmj.
 
 The committed maps are what designers edit in Tiled; this script starts a map over from the drawing
 below (it overwrites the file), so run it only for a map nobody has edited since:
 
-    python3 tools/make_cave_levels.py level01     # or level02, or both with no argument
+    python3 tools/make_cave_levels.py level01     # or level02, level03, or all with no argument
     python3 tools/make_cave_levels.py --preview   # print the levels as text instead
 
 The hero is not in the map: it is part of the level's scene (assets/scenes/levelNN.json, which places it
@@ -248,7 +249,80 @@ def level02() -> Level:
     return lv
 
 
-LEVELS = {"level01": level01, "level02": level02}
+def level03() -> Level:
+    """Mushroom grotto: a mushroom up a cliff under hanging crystals, a pit crossed on the crystal loop,
+    a toad's terrace, a cavern with a false wall hiding a chamber, crumbling slabs up to a chest, the
+    key and the door it opens, a bridge that appears over a pit, and a last mushroom up to the finish."""
+    lv = Level("level03", 160, 26, seed=37)
+    lv.rock(0, 0, 160, 6).rock(0, 0, 2, 26).rock(158, 0, 160, 26)
+    ceiling(lv, [(2, 24, 16), (24, 52, 22), (52, 70, 20), (70, 110, 20), (110, 118, 10), (118, 140, 16),
+                 (140, 158, 20)])
+    # The start: coins, the LScroll lying in the way, a beetle on patrol.
+    lv.coins(BRONZE, row(6.5, 8.5, 6.8))
+    lv.obj("Pickups", LSCROLL, 10.5, 6.7, "LScroll")
+    walker(lv, BEETLE, "StartBeetle", 15.5, 6, 5)
+    # A mushroom up the cliff.
+    lv.rock(26, 6, 40, 12)
+    lv.sign("bounce", 22, 6)
+    lv.obj("Props", MUSHROOM, 25.3, 6)
+    lv.coins(BRONZE, [(25.3, 9), (25.3, 10.5)])
+    # The cliff top under a low roof with two crystals: run on under them.
+    lv.rock(30, 16, 38, 22)
+    lv.obj("Props", CRYSTAL, 32.5, 16, "CliffCrystal1")
+    lv.obj("Props", CRYSTAL, 35.5, 16, "CliffCrystal2")
+    lv.coins(SILVER, [(28, 12.8)])
+    # A pit crossed on the crystal loop: along the bottom from lip to lip, up, back over the pit and
+    # down again. Falling in costs a heart and returns the hero to the stone.
+    lv.put("cave/checkpoint", 38, 12)
+    lv.marker("Checkpoint1", 38.5, 12.1)
+    lv.death_pit(40, 6, 50, 7, "Checkpoint1")
+    lv.marker("LoopB", 48.5, 12).marker("LoopC", 48.5, 17).marker("LoopD", 41.5, 17)
+    lv.place("Props", LOOP, 41.5, 12, "PitLoop",
+             {"Slab:MovingPlatform3pos.pos2": "/Markers/LoopB", "Slab:MovingPlatform3pos.pos3": "/Markers/LoopC",
+              "Slab:MovingPlatform3pos.pos4": "/Markers/LoopD", "Slab:MovingPlatform3pos.startPos": "/Markers/LoopB"})
+    lv.coins(BRONZE, [(44, 13.2), (45.5, 13.2), (47, 13.2)])
+    lv.coins(GOLD, [(45, 18.7)])
+    # The toad's terrace, and a potion after it.
+    lv.rock(50, 6, 70, 12)
+    walker(lv, TOAD, "TerraceToad", 58, 12, 3)
+    lv.obj("Pickups", POTION, 66.5, 12.6)
+    # The cavern, a drop below the terrace. Behind the terrace's foot, a false wall hides a chamber
+    # with gold: it crumbles when the hero walks or shoots into it.
+    lv.hole(62, 6, 70, 9)
+    lv.obj("Props", FALSE_WALL, 69, 6, "FalseWall")
+    lv.coins(GOLD, [(63.5, 6.7), (65, 6.7), (66.5, 6.7)])
+    walker(lv, BEETLE, "CavernBeetle", 76, 6, 5)
+    lv.coins(BRONZE, row(72, 74, 6.8))
+    # Crumbling slabs up to a shelf with a chest: each gives way 0.3 s after the hero lands and is
+    # gone soon after, so they are climbed in one run of hops; a hero who falls lands on the cavern
+    # floor.
+    lv.obj("Props", CRUMBLING_SLAB, 84, 8, "Crumble1")
+    lv.obj("Props", CRUMBLING_SLAB, 87.5, 10, "Crumble2")
+    lv.rock(90, 11, 97, 12)
+    lv.obj("Props", CHEST, 95, 12, "ShelfChest")
+    # The key, and its beetle.
+    lv.obj("Pickups", KEY, 101, 6.6, "Key")
+    walker(lv, BEETLE, "KeyBeetle", 103, 6, 4)
+    # The key door, filling the low passage.
+    lv.obj("Props", KEY_DOOR, 114, 6, "KeyDoor")
+    # A pit the bridge appears over as the hero reaches its lip.
+    lv.put("cave/checkpoint", 120, 6)
+    lv.marker("Checkpoint2", 120.5, 6.1)
+    lv.hole(124, 1, 128, 6)
+    lv.death_pit(124, 1, 128, 2, "Checkpoint2")
+    lv.obj("Props", BRIDGE, 123.5, 6, "PitBridge")
+    lv.coins(BRONZE, row(124.5, 127.5, 6.8))
+    # The JScroll, the last beetle, and a mushroom up to the finish.
+    lv.obj("Pickups", JSCROLL, 131, 6.7, "JScroll")
+    walker(lv, BEETLE, "LastBeetle", 136, 6, 4)
+    lv.rock(146, 6, 158, 12)
+    lv.obj("Props", MUSHROOM, 145.3, 6)
+    lv.coins(BRONZE, [(145.3, 9), (145.3, 10.5)])
+    lv.obj("Props", FINISH, 153, 12, "Finish")
+    return lv
+
+
+LEVELS = {"level01": level01, "level02": level02, "level03": level03}
 
 
 def main() -> None:

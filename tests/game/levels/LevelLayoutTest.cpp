@@ -295,7 +295,7 @@ TEST_P(LevelLayout, EveryDecorationStandsOnAFloorOrHangsFromTheRock) {
     EXPECT_LT(level.hangingLift, 0.25f) << "hanging decorations are drawn deep in the rock";
 }
 
-INSTANTIATE_TEST_SUITE_P(CrystalCave, LevelLayout, ::testing::Values(1, 2),
+INSTANTIATE_TEST_SUITE_P(CrystalCave, LevelLayout, ::testing::Values(1, 2, 3),
                          [](const auto& info) { return CaseName("Level0" + std::to_string(info.param)); });
 
 // Level 2's last tunnel: the slumberback lies across it with less room over it than the hero is tall.

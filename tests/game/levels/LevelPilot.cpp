@@ -287,24 +287,44 @@ bool LevelPilot::Rides(const std::string& path) const {
 
 bool LevelPilot::RideAcross(const std::string& path, float boardX, int direction, float leaveX, float landX,
                             float top) {
+    float last = 0;
+    bool first = true;
+    const auto comingBack = [&] {
+        const float now = PositionOf(path).x;
+        const bool coming = !first && (now - last) * static_cast<float>(direction) < 0;
+        first = false;
+        last = now;
+        return coming && std::abs(now - boardX) < 1;
+    };
+    const auto past = [&] {
+        const float x = PositionOf(path).x;
+        return direction > 0 ? x >= leaveX : x <= leaveX;
+    };
+    return Ride(path, direction, comingBack, past, landX, top);
+}
+
+bool LevelPilot::RideLoop(const std::string& path, Vec2 boardAt, int direction, Vec2 leaveAt, float landX,
+                          float top) {
+    const auto near = [&](Vec2 at) {
+        const Vec2 now = PositionOf(path);
+        return std::abs(now.x - at.x) < 0.2f && std::abs(now.y - at.y) < 0.2f;
+    };
+    return Ride(
+        path, direction, [&] { return near(boardAt); }, [&] { return near(leaveAt); }, landX, top);
+}
+
+bool LevelPilot::Ride(const std::string& path, int direction, const std::function<bool()>& ready,
+                      const std::function<bool()>& there, float landX, float top) {
     if (!Stop()) {
         return false;
     }
     const auto ahead = [&](float x, float of) { return direction > 0 ? x >= of : x <= of; };
-    float last = PositionOf(path).x;
-    const bool back = Until(
-        "wait for " + path + " to come back",
-        [&] {
-            const float now = PositionOf(path).x;
-            const bool coming = (now - last) * static_cast<float>(direction) < 0;
-            last = now;
-            return coming && std::abs(now - boardX) < 1;
-        },
-        20);
+    if (!Until("wait for " + path, ready, 30)) {
+        return false;
+    }
     // On board, the hero walks to the platform's front half, so it steps off at once at the far end.
     Hold(direction);
-    if (!back ||
-        !Until(
+    if (!Until(
             "board " + path, [&] { return Rides(path); }, 3) ||
         !Until(
             "walk to the front of " + path,
@@ -313,8 +333,7 @@ bool LevelPilot::RideAcross(const std::string& path, float boardX, int direction
     }
     Hold(0);
     if (!Until(
-            "ride " + path + " across", [&] { return ahead(PositionOf(path).x, leaveX) || !Rides(path); },
-            20) ||
+            "ride " + path, [&] { return there() || !Rides(path); }, 30) ||
         !Rides(path)) {
         return false;
     }

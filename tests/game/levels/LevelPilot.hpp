@@ -78,6 +78,9 @@ public:
                     float top);
     // The boss at the path has fallen (a boss stays in the scene when beaten).
     bool BossFallen(const std::string& path) const;
+    // The same for a platform on a loop: boards it when it is within 0.2 of `boardAt`, steps off
+    // when it is within 0.2 of `leaveAt`.
+    bool RideLoop(const std::string& path, Vec2 boardAt, int direction, Vec2 leaveAt, float landX, float top);
     // Shoots the basic shot at the object at `path` until it is gone: stands and faces it, steps
     // towards it while it is further than `range`, and shoots as often as the shot is ready. The
     // target must be level with the hero, on the floor the hero stands on.
@@ -104,6 +107,10 @@ public:
 
 private:
     ellor::KeyBoardController& Keys() const;
+    // Stands still, waits until `ready`, boards the platform at `path` to its front half, rides it
+    // until `there` and steps off onto the floor at `top` past `landX`.
+    bool Ride(const std::string& path, int direction, const std::function<bool()>& ready,
+              const std::function<bool()>& there, float landX, float top);
     // The touch mover when it drives the hero, else none.
     ellor::MobileController* TouchMover() const;
     bool FacesRight() const;

@@ -151,6 +151,35 @@ bool PlayLevel04Exit(LevelPilot& p) {
     return p.CollectDrops() && p.ReachFinish(91);
 }
 
+bool PlayLevel03(LevelPilot& p) {
+    return PlayLevel03ToTheKey(p) && PlayLevel03FromTheKey(p);
+}
+
+bool PlayLevel03ToTheKey(LevelPilot& p) {
+    return // The start's beetle, the mushroom up the cliff, on under the crystals.
+        p.LandOn(6) && p.ShootDown("/Actors/StartBeetle") && p.CollectDrops() && BounceUp(p, 23.5f, 12, 27) &&
+        p.RunTo(39.4f) &&
+        // Over the pit along the loop's bottom leg, from lip to lip: at the lip's edge until the slab
+        // comes down to it.
+        p.RideLoop("/Props/PitLoop/Slab", {41.5f, 12.5f}, 1, {48.5f, 12}, 50.4f, 12) &&
+        // The toad's terrace, off its end into the cavern, the cavern's beetle.
+        p.Stop() && p.ShootDown("/Actors/TerraceToad") && p.CollectDrops() && p.RunTo(71) && p.LandOn(6) &&
+        p.Stop() && p.ShootDown("/Actors/CavernBeetle") && p.CollectDrops() &&
+        // Up the crumbling slabs in one run of hops to the shelf's chest, and down again.
+        p.JumpOnto(81.5f, 83.4f, 8) && p.JumpOnto(84.9f, 86.9f, 10) && p.JumpOnto(88, 90.4f, 12) &&
+        p.Stop() && p.ShootOpen("/Props/ShelfChest") && p.CollectDrops() && p.RunTo(97.5f) && p.LandOn(6) &&
+        // The key's beetle, and the key.
+        p.Stop() && p.ShootDown("/Actors/KeyBeetle") && p.CollectDrops() && p.RunTo(101.5f);
+}
+
+bool PlayLevel03FromTheKey(LevelPilot& p) {
+    return // Through the key door, over the pit on the bridge that appears.
+        p.RunTo(116) && p.RunTo(129) && p.LandOn(6) &&
+        // The last beetle, the mushroom, the finish.
+        p.Stop() && p.ShootDown("/Actors/LastBeetle") && p.CollectDrops() &&
+        BounceUp(p, 143.5f, 12, 147.5f) && p.ReachFinish(158);
+}
+
 bool PlayTankvilasToTheGate(LevelPilot& p) {
     return p.LandOn(6) &&
            // The root steps, one and two high, and down again.

@@ -26,6 +26,11 @@ bool PlayLevel04ToTheHall(LevelPilot& pilot);
 bool PlayLevel04Fight(LevelPilot& pilot);
 bool PlayLevel04Exit(LevelPilot& pilot);
 inline constexpr const char* kLevel04Kelaniel = "/Props/KelanielArena/Kelaniel";
+// Level 3 in two parts: from the start to the key, taken; and from there through the key door to
+// the finish.
+bool PlayLevel03ToTheKey(LevelPilot& pilot);
+bool PlayLevel03FromTheKey(LevelPilot& pilot);
+bool PlayLevel03(LevelPilot& pilot);
 // Tankvilas (assets/maps/tankvilas.tmj) from the hero's start along the lowest street into the gate.
 bool PlayTankvilasToTheGate(LevelPilot& pilot);
 

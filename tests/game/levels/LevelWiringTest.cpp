@@ -191,8 +191,8 @@ TEST_P(TouchWiring, EachAttackButtonFiresItsAttackAndRunsItsIconAsLong) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, TouchWiring, ::testing::Values(1, 2),
+INSTANTIATE_TEST_SUITE_P(EveryLevel, TouchWiring, ::testing::Values(1, 2, 3),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelWiring, ::testing::Values(1, 2),
+INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelWiring, ::testing::Values(1, 2, 3),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });

@@ -1,20 +1,23 @@
 // Whole-game plays: a level started as `--scene N` starts it, played through with the keyboard (or,
 // on a touch screen, with fingers on the touch buttons only) to its finish (level 1's story skipped,
 // or read to its end), the loading screen tapped once its prompt shows, and the next scene running
-// with the progress stored exactly as the game writes it. Level 1 leads into level 2; level 2, the last level
-// built, wraps to scene 0. On the way the hero shoots down every enemy of the level, and none of them starts
-// its attack out of the player's view. Each play can be kept as a replay (see SaveRecordingIfAsked).
+// with the progress stored exactly as the game writes it. Level 1 leads into level 2 and level 2 into
+// level 3, played through its key door, and level 3 into level 4. On the
+// way the hero shoots down every enemy of the level, and none of them starts its attack out of the
+// player's view. Each play can be kept as a replay (see SaveRecordingIfAsked).
 #include "EngagementWatch.hpp"
 #include "LevelPilot.hpp"
 #include "LevelRoutes.hpp"
 #include "LevelStart.hpp"
 #include "game/support/IntroSkip.hpp"
+#include "platform/animator/Animator.hpp"
 #include "platform/core/AppActivity.hpp"
 #include "platform/core/RunContext.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/storage/PrefStore.hpp"
 #include "platform/ui/Text.hpp"
 #include "player/ActiveMover.hpp"
+#include "player/KeyHold.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -23,9 +26,13 @@ using namespace platform;
 using namespace platform::testing;
 
 namespace {
-// Levels 1 and 2 open, the other fourteen of the sixteen closed.
+// Levels 1 and 2 open, the other fourteen of the sixteen closed; then levels 1 to 3.
 constexpr const char* kTwoLevelsOpen =
     "[true,true,false,false,false,false,false,false,false,false,false,false,false,false,false,false]";
+constexpr const char* kThreeLevelsOpen =
+    "[true,true,true,false,false,false,false,false,false,false,false,false,false,false,false,false]";
+constexpr const char* kFourLevelsOpen =
+    "[true,true,true,true,false,false,false,false,false,false,false,false,false,false,false,false]";
 
 // Waits for the loading screen's prompt, taps the screen and waits for the next scene.
 void TapThroughLoadingScreen(Harness& game, LevelPilot& pilot, const std::string& next) {
@@ -61,6 +68,7 @@ struct Play {
     int level;
     std::function<bool(Harness&, LevelPilot&)> route;
     const char* storedBefore; // "Levels" as the player left it, or nullptr for a first run
+    const char* storedAfter;  // "Levels" once the level is finished
     int next;                 // the scene that follows
     const char* nextPlace;    // what its loading screen names it
     int storedNumber;         // "CurrentLevelNumber" afterwards
@@ -95,7 +103,7 @@ void PlayThrough(const Play& play) {
     EXPECT_EQ(game.Find<Text>("/LoadingScreen/LocationName").text, play.nextPlace);
     TapThroughLoadingScreen(game, pilot, SceneAt(game, play.next).name);
     game.Frames(5);
-    EXPECT_EQ(game.prefs->GetString("Levels", ""), kTwoLevelsOpen);
+    EXPECT_EQ(game.prefs->GetString("Levels", ""), play.storedAfter);
     EXPECT_EQ(game.prefs->GetInt("CurrentLevelNumber", -1), play.storedNumber);
     ExpectQuiet(game);
     SaveRecordingIfAsked(game, SceneAt(game, play.level).name + (fingers ? "_fingers" : ""));
@@ -118,6 +126,25 @@ bool PlayLevel01TakingTheFirstBeetlesLoot(Harness& game, LevelPilot& p) {
     EXPECT_EQ(p.Coins(), coins + 2) << "the silver coin the first beetle dropped";
     return PlayLevel01ToThePit(p) && PlayLevel01FromThePit(p);
 }
+
+// Level 3 with its key: shown in the left slot once taken, and spent at the door it opens.
+bool PlayLevel03WithItsKey(Harness& game, LevelPilot& p) {
+    if (!PlayLevel03ToTheKey(p)) {
+        return false;
+    }
+    const auto& keys = game.Find<ellor::KeyHold>("/Ellor");
+    EXPECT_EQ(keys.key, 1);
+    EXPECT_FALSE(p.Exists("/Pickups/Key"));
+    EXPECT_TRUE(game.Object("/AllCanvas/MobileCanvas/KeySlots/KeyLeft").ActiveSelf());
+    EXPECT_FALSE(game.Find<Animator>("/Props/KeyDoor").GetBool("open"));
+    if (!PlayLevel03FromTheKey(p)) {
+        return false;
+    }
+    EXPECT_TRUE(game.Find<Animator>("/Props/KeyDoor").GetBool("open"));
+    EXPECT_EQ(keys.key, 0) << "spent at the door";
+    EXPECT_FALSE(game.Object("/AllCanvas/MobileCanvas/KeySlots/KeyLeft").ActiveSelf());
+    return true;
+}
 } // namespace
 
 // A first run: level 1 opens level 2 and leads into it.
@@ -125,6 +152,7 @@ TEST(Playthrough, Level01FromStartToFinishLeadsIntoLevel02) {
     PlayThrough({.level = 1,
                  .route = PlayLevel01TakingTheFirstBeetlesLoot,
                  .storedBefore = nullptr,
+                 .storedAfter = kTwoLevelsOpen,
                  .next = 2,
                  .nextPlace = "Crystal Cave",
                  .storedNumber = 2});
@@ -135,20 +163,33 @@ TEST(Playthrough, Level01WithTheWholeStoryReadLeadsIntoLevel02) {
     PlayThrough({.level = 1,
                  .route = [](Harness&, LevelPilot& p) { return PlayLevel01(p); },
                  .storedBefore = nullptr,
+                 .storedAfter = kTwoLevelsOpen,
                  .next = 2,
                  .nextPlace = "Crystal Cave",
                  .storedNumber = 2,
                  .readTheStory = true});
 }
 
-// Played on from level 1: the last level opens nothing more and wraps to scene 0.
-TEST(Playthrough, Level02FromStartToFinishWrapsToSceneZero) {
+// Played on from level 1: level 2 opens level 3 and leads into it.
+TEST(Playthrough, Level02FromStartToFinishLeadsIntoLevel03) {
     PlayThrough({.level = 2,
                  .route = [](Harness&, LevelPilot& p) { return PlayLevel02(p); },
                  .storedBefore = kTwoLevelsOpen,
-                 .next = 0,
-                 .nextPlace = "Main Menu",
-                 .storedNumber = 0});
+                 .storedAfter = kThreeLevelsOpen,
+                 .next = 3,
+                 .nextPlace = "Crystal Cave",
+                 .storedNumber = 3});
+}
+
+// Played on from level 2 through the key door: level 3 opens level 4 and leads into it.
+TEST(Playthrough, Level03FromStartToFinishThroughTheKeyDoorLeadsIntoLevel04) {
+    PlayThrough({.level = 3,
+                 .route = PlayLevel03WithItsKey,
+                 .storedBefore = kThreeLevelsOpen,
+                 .storedAfter = kFourLevelsOpen,
+                 .next = 4,
+                 .nextPlace = "Crystal Cave",
+                 .storedNumber = 4});
 }
 
 // A player with a touch screen only: level 1 by finger, the loading screen tapped, into level 2.
@@ -156,6 +197,7 @@ TEST(Playthrough, Level01ByFingerFromStartToFinishLeadsIntoLevel02) {
     PlayThrough({.level = 1,
                  .route = [](Harness&, LevelPilot& p) { return PlayLevel01(p); },
                  .storedBefore = nullptr,
+                 .storedAfter = kTwoLevelsOpen,
                  .next = 2,
                  .nextPlace = "Crystal Cave",
                  .storedNumber = 2,
@@ -163,12 +205,13 @@ TEST(Playthrough, Level01ByFingerFromStartToFinishLeadsIntoLevel02) {
 }
 
 // The same player on through level 2: the shaft's jumps, the flooded hall and the slumberback by finger.
-TEST(Playthrough, Level02ByFingerFromStartToFinishWrapsToSceneZero) {
+TEST(Playthrough, Level02ByFingerFromStartToFinishLeadsIntoLevel03) {
     PlayThrough({.level = 2,
                  .route = [](Harness&, LevelPilot& p) { return PlayLevel02(p); },
                  .storedBefore = kTwoLevelsOpen,
-                 .next = 0,
-                 .nextPlace = "Main Menu",
-                 .storedNumber = 0,
+                 .storedAfter = kThreeLevelsOpen,
+                 .next = 3,
+                 .nextPlace = "Crystal Cave",
+                 .storedNumber = 3,
                  .controls = LevelPilot::Controls::Fingers});
 }

@@ -23,9 +23,9 @@ TEST(LevelFromCommandLine, AStartedLevelBecomesTheCurrentLevelKeepingTheOpenedOn
     };
     const Case cases[] = {
         {"--scene 1", true, 1, 1},
-        {"--scene 2, the last level", true, 2, 2},
+        {"--scene 4, the last level", true, 4, 4},
         {"--scene 0, not a level", true, 0, std::nullopt},
-        {"a scene past the last level", true, 3, std::nullopt},
+        {"a scene past the last level", true, 5, std::nullopt},
         {"no --scene", false, 1, std::nullopt},
     };
     const std::string opened = "[true,true,true,false]";

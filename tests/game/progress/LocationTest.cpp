@@ -65,7 +65,7 @@ TEST(LevelProgress, TheShippedLocationsObjectIsOneSharedObjectWithSixteenEntries
     Location& first = run.Store();
     EXPECT_EQ(&first, &Location::Instance());
     EXPECT_EQ(first.LevelsCount, 16);
-    EXPECT_EQ(first.AvailableLevels, 2);
+    EXPECT_EQ(first.AvailableLevels, 4);
     EXPECT_EQ(Location::KeyLevels, "Levels");
     EXPECT_EQ(Location::KeyCurrentLevelNumber, "CurrentLevelNumber");
 }
@@ -214,8 +214,8 @@ TEST(LevelProgress, FinishingALevelLogsItsWayAndStoresTheNextLevel) {
 
 TEST(LevelProgress, AfterTheWrapTheNextLoadGivesZeroNotOne) {
     Progress run;
-    run.game.prefs->SetString("Levels", Opened(2, 16));
-    run.game.prefs->SetInt("CurrentLevelNumber", 2);
+    run.game.prefs->SetString("Levels", Opened(4, 16));
+    run.game.prefs->SetInt("CurrentLevelNumber", 4);
     run.Finish();
     ASSERT_EQ(run.StoredNumber(), 0);
     run.Store().SetCurrentLevelNumber(7); // the in-memory value is only a cache
@@ -259,9 +259,9 @@ TEST(LevelProgress, ALevelNumberThatCannotBeOneFallsBackToOneKeepsTheListAndIsRe
     const Case cases[] = {
         {"absent", [](MemoryPrefStore&) {}, 1, false},
         {"0 after a wrap", [](MemoryPrefStore& s) { s.SetInt("CurrentLevelNumber", 0); }, 0, false},
-        {"the last level", [](MemoryPrefStore& s) { s.SetInt("CurrentLevelNumber", 2); }, 2, false},
+        {"the last level", [](MemoryPrefStore& s) { s.SetInt("CurrentLevelNumber", 4); }, 4, false},
         {"negative", [](MemoryPrefStore& s) { s.SetInt("CurrentLevelNumber", -1); }, 1, true},
-        {"past the last level", [](MemoryPrefStore& s) { s.SetInt("CurrentLevelNumber", 3); }, 1, true},
+        {"past the last level", [](MemoryPrefStore& s) { s.SetInt("CurrentLevelNumber", 5); }, 1, true},
         {"a text", [](MemoryPrefStore& s) { s.SetString("CurrentLevelNumber", "2"); }, 1, true},
     };
     for (const Case& c : cases) {
