@@ -127,6 +127,10 @@ bool PlayLevel02(LevelPilot& p) {
         p.RunTo(184) && p.LandOn(17) && p.ShootDown("/Actors/Slumberback", 5.5f, 30) && p.ReachFinish(200);
 }
 
+bool PlayLevel04(LevelPilot& p) {
+    return PlayLevel04ToTheHall(p) && PlayLevel04Fight(p) && PlayLevel04Exit(p);
+}
+
 bool PlayLevel04ToTheHall(LevelPilot& p) {
     return p.LandOn(6) &&
            // The scrolls and the coins, the hall's guard.

@@ -22,6 +22,7 @@ inline constexpr const char* kLevel01FirstBeetle = "/Actors/FirstBeetle";
 bool PlayLevel02(LevelPilot& pilot);
 // Level 4 (assets/maps/level04.tmj) from the start to the hall's floor just short of the zone that
 // wakes Kelaniel; then the fight until she falls; then through the doorway that came back.
+bool PlayLevel04(LevelPilot& pilot);
 bool PlayLevel04ToTheHall(LevelPilot& pilot);
 bool PlayLevel04Fight(LevelPilot& pilot);
 bool PlayLevel04Exit(LevelPilot& pilot);
