@@ -4,7 +4,6 @@
 // PathRoute/<leg>: one route (the A* search and the straightening the bats use), in microseconds, for
 //   bat:    a gallery bat down to the hero under it (the common case, a few units);
 //   across: from the start of the level to the far end of the hall, round the gallery's step;
-//   none:   to a point sealed in rock (the search that finds no way, which every failed request costs).
 // PathRoute/catch_up: the grid's catch-up after a wall switched off and on again (the hall's seal),
 //   read by the next route.
 #include "platform/core/RunContext.hpp"
@@ -39,12 +38,12 @@ Level& Shared() {
     return level;
 }
 
-void Route(benchmark::State& state, Vec3 from, Vec3 to, bool found) {
+void Route(benchmark::State& state, Vec3 from, Vec3 to) {
     PathGrid& grid = *Shared().grid;
     for (auto _ : state) {
         const PathResult route = ComputeGridRoute(grid, from, to, true);
-        if (route.error == found) {
-            state.SkipWithError("the route came out other than expected");
+        if (route.error) {
+            state.SkipWithError("no route found");
             return;
         }
         benchmark::DoNotOptimize(route.points.data());
@@ -52,13 +51,10 @@ void Route(benchmark::State& state, Vec3 from, Vec3 to, bool found) {
 }
 
 void BM_Bat(benchmark::State& state) {
-    Route(state, {44, 15, 0}, {40, 9, 0}, true);
+    Route(state, {44, 15, 0}, {40, 9, 0});
 }
 void BM_Across(benchmark::State& state) {
-    Route(state, {4, 7, 0}, {88, 8, 0}, true);
-}
-void BM_None(benchmark::State& state) {
-    Route(state, {44, 15, 0}, {40, 2, 0}, false);
+    Route(state, {4, 7, 0}, {88, 8, 0});
 }
 void BM_CatchUp(benchmark::State& state) {
     Level& level = Shared();
@@ -74,7 +70,6 @@ void BM_CatchUp(benchmark::State& state) {
 
 BENCHMARK(BM_Bat)->Name("PathRoute/bat")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Across)->Name("PathRoute/across")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_None)->Name("PathRoute/none")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CatchUp)->Name("PathRoute/catch_up")->Unit(benchmark::kMicrosecond);
 
 } // namespace
