@@ -2,9 +2,10 @@
 // on a touch screen, with fingers on the touch buttons only) to its finish (level 1's story skipped,
 // or read to its end), the loading screen tapped once its prompt shows, and the next scene running
 // with the progress stored exactly as the game writes it. Level 1 leads into level 2 and level 2 into
-// level 3, played through its key door, and level 3 into level 4. On the
-// way the hero shoots down every enemy of the level, and none of them starts its attack out of the
-// player's view. Each play can be kept as a replay (see SaveRecordingIfAsked).
+// level 3, played through its key door, and level 3 into level 4, whose boss falls to the hero's
+// shots and whose way out wraps to the menu. On the way the hero shoots down every enemy of the level, and
+// none of them starts its attack out of the player's view. Each play can be kept as a replay (see
+// SaveRecordingIfAsked).
 #include "EngagementWatch.hpp"
 #include "LevelPilot.hpp"
 #include "LevelRoutes.hpp"
@@ -190,6 +191,18 @@ TEST(Playthrough, Level03FromStartToFinishThroughTheKeyDoorLeadsIntoLevel04) {
                  .next = 4,
                  .nextPlace = "Crystal Cave",
                  .storedNumber = 4});
+}
+
+// The last level built: Kelaniel beaten, the way out through her doorway wraps to scene 0, the menu,
+// with levels 1 to 4 open.
+TEST(Playthrough, Level04ThroughKelanielsFallWrapsToSceneZero) {
+    PlayThrough({.level = 4,
+                 .route = [](Harness&, LevelPilot& p) { return PlayLevel04(p); },
+                 .storedBefore = kFourLevelsOpen,
+                 .storedAfter = kFourLevelsOpen,
+                 .next = 0,
+                 .nextPlace = "Main Menu",
+                 .storedNumber = 0});
 }
 
 // A player with a touch screen only: level 1 by finger, the loading screen tapped, into level 2.
