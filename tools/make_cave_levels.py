@@ -303,8 +303,9 @@ def level03() -> Level:
     # The key, and its beetle.
     lv.obj("Pickups", KEY, 101, 6.6, "Key")
     walker(lv, BEETLE, "KeyBeetle", 103, 6, 4)
-    # The key door, filling the low passage.
+    # The key door, filling the low passage; nothing grows or hangs where its leaf and zone are.
     lv.obj("Props", KEY_DOOR, 114, 6, "KeyDoor")
+    lv.keep_clear.update((x, y) for x in range(112, 117) for y in range(6, 10))
     # A pit the bridge appears over as the hero reaches its lip.
     lv.put("cave/checkpoint", 120, 6)
     lv.marker("Checkpoint2", 120.5, 6.1)
