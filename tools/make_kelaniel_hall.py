@@ -303,13 +303,17 @@ def arena_template(width: float) -> dict:
              "BossMusic": "/LevelAudio/BossMusic", "Win": "/LevelAudio/WinMusic", "doorAnimator": "../Doorway",
              "door": "../Finish", "jumpForce": 12, "groundCheck": "GroundCheck", "chekRadius": 0.2,
              "whatIsGround": ["Ground", "PassPlatform"], "jumpPoint": "JumpPoint", "_col": ".", "_boxCol": ".",
-             "blackGradon": "../Mist", "speed": 2.5, "minDistancetoPlayer": 1.5},
+             "blackGradon": "Mist", "speed": 2.5, "minDistancetoPlayer": 1.5},
             loot(100, [("pickups/GoldCoinDrop", 80), ("pickups/PotionDrop", 20)]),
             # Rock close ahead of her sets off the dash over it.
             {"type": "KelanielVision", "circleRadius": 0.3, "maxDistance": 1.2, "layerMask": ["Ground"]},
         ],
         "children": [
             {"name": "Model", "children": KEL.nodes()},
+            # The dark mist over her where she falls, with the shard it leaves.
+            {"name": "Mist", "active": False, "position": [0, -1],
+             "components": [{"type": "SpriteRenderer", "sprite": {"art": KEL_ART + "mist.svg", "pivot": [0.5, 0]},
+                             "sortingLayer": "Props", "orderInLayer": 5}]},
             {"name": "SpawnCrow", "position": [0, 2.5]},
             {"name": "SpawnGhost", "position": [-1.6, 0]},
             {"name": "ShootZone", "layer": "HeroZone", "position": [4, 0.5],
@@ -333,9 +337,6 @@ def arena_template(width: float) -> dict:
                  {"type": "SpriteRenderer", "sprite": {"art": KEL_ART + "doorway.svg", "pivot": [0.5, 0]},
                   "sortingLayer": "Props", "orderInLayer": 0}]}]},
             {"template": "level/Finish", "name": "Finish", "active": False, "position": [width - 2, 0]},
-            {"name": "Mist", "active": False, "position": [boss_x, 0],
-             "components": [{"type": "SpriteRenderer", "sprite": {"art": KEL_ART + "mist.svg", "pivot": [0.5, 0]},
-                             "sortingLayer": "Props", "orderInLayer": 5}]},
             boss_bar(),
             boss,
         ],
