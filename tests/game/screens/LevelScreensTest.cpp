@@ -1,8 +1,8 @@
 // The levels' screens, drawn in English and in Russian: the story that opens level 1, the HUD with
 // its pause button and the first hint typed out, Dreamwin's speech, the skill hints of levels 1 and
-// 2, the pause panel, the in-level options reached by the pause panel's gear, and the game-over
-// screen. Each label fits its box, and the engine logs nothing. With ELLOR_SCREENSHOTS=DIR each is
-// kept as DIR/level_<screen>_<language>.png.
+// 2, level 3's key hint, the pause panel, the in-level options reached by the pause panel's gear,
+// and the game-over screen. Each label fits its box, and the engine logs nothing. With
+// ELLOR_SCREENSHOTS=DIR each is kept as DIR/level_<screen>_<language>.png.
 #include "ScreenKit.hpp"
 #include "game/support/IntroSkip.hpp"
 #include "platform/core/SceneObject.hpp"
@@ -71,6 +71,12 @@ const Screen kScreens[] = {
          TypedOut(game, "/HintSkillJ/Box");
      },
      true, "scenes/level02.json"},
+    {"level3_hint_key",
+     [](Harness& game) {
+         game.Object("/Ellor").transform.SetPosition(Vec3(100, 6.1f, 0));
+         TypedOut(game, "/HintKey/Box");
+     },
+     true, "scenes/level03.json"},
     {"pause", [](Harness& game) { Click(game, "/AllCanvas/MobileCanvas/PauseButton"); }},
     {"options",
      [](Harness& game) {
