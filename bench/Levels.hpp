@@ -6,7 +6,7 @@
 
 namespace bench {
 
-inline constexpr std::array<std::string_view, 6> kLevels = {"showcase", "MainMenu", "Level01",
-                                                            "Level02",  "Level04",  "Tankvilas"};
+inline constexpr std::array<std::string_view, 7> kLevels = {"showcase", "MainMenu", "Level01",  "Level02",
+                                                            "Level03",  "Level04",  "Tankvilas"};
 
 } // namespace bench

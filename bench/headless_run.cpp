@@ -66,6 +66,7 @@ struct Route {
 constexpr Route kRoutes[] = {
     {"Level01", platform::testing::PlayLevel01},
     {"Level02", platform::testing::PlayLevel02},
+    {"Level03", platform::testing::PlayLevel03},
     {"Level04", platform::testing::PlayLevel04},
 };
 
