@@ -25,9 +25,7 @@ const std::string& UI_Assistant::CurrentText() const {
 
 void UI_Assistant::OnEnabled() {
     // A box shown again starts from an empty label, not from the text it finished with.
-    if (messageText) {
-        messageText->SetText({});
-    }
+    messageText->SetText({});
     StartRoutine(WriteAfter(kStartDelaySeconds));
 }
 
