@@ -17,9 +17,13 @@ writes
     assets/templates/world/EmeraldDoor.json       the same for an emerald (Door + EmeraldDoorTrigger)
     assets/templates/world/Lever.json             a lever that drops its barrier (Lever)
     assets/templates/world/StoneBarrier.json      the barrier a lever holds
-    assets/animations/cave_door.json, cave_lever.json
+    assets/templates/world/Crusher.json           a spiked block shuttling up and down (UpDoTrap)
+    assets/templates/world/ChainGate.json         a chained gate that rises at the hero's touch (Chain)
+    assets/templates/world/QuickSand.json         crystal silt that sinks under the hero (QuickSand)
+    assets/templates/world/CaveDrips.json         water dripping from the roof, on and off (Rain)
+    assets/animations/cave_door.json, cave_lever.json, chain_gate.json, cave_drips.json
     assets/art/world/*.svg
-    assets/sounds/door_grind.json, rockfall.json, lever_pull.json, bridge_chime.json
+    assets/sounds/door_grind.json, rockfall.json, lever_pull.json, bridge_chime.json, chain_rattle.json
 
 Origins: platforms and bridges at the middle of their top surface, so a map places them by the height
 the hero stands on; doors, walls, the lever and the barrier at their foot; the crystal at its top,
@@ -168,6 +172,48 @@ def barrier_art() -> str:
     return svg(32, 96, body, "A barred stone gate a lever lowers. Pivot at its foot: [0.5, 0].")
 
 
+def crusher_art() -> str:
+    body = f'''  <rect x="2" y="2" width="60" height="40" rx="4" fill="#3a2f66" stroke="{OUTLINE}" stroke-width="2"/>
+  <path d="M6 10 L58 10 M6 30 L58 30" stroke="{ROCK_DARK}" stroke-width="2"/>
+  <circle cx="12" cy="20" r="3" fill="{GOLD}" stroke="{OUTLINE}" stroke-width="1"/>
+  <circle cx="52" cy="20" r="3" fill="{GOLD}" stroke="{OUTLINE}" stroke-width="1"/>
+  <path d="M2 42 L8 62 L14 42 L20 62 L26 42 L32 62 L38 42 L44 62 L50 42 L56 62 L62 42 Z" fill="{PINK}" stroke="{OUTLINE}" stroke-width="1.6" stroke-linejoin="round"/>
+  <path d="M25 18 L39 18" stroke="#ff4a3d" stroke-width="3" stroke-linecap="round"/>
+'''
+    return svg(64, 64, body, "A crusher: a banded block with crystal teeth, the warning mark on its face. Pivot [0.5, 0.5].")
+
+
+def chain_gate_art() -> str:
+    body = f'''  <rect x="3" y="1" width="26" height="94" rx="3" fill="#4a3a7a" stroke="{OUTLINE}" stroke-width="2"/>
+  <path d="M9 6 L9 90 M16 6 L16 90 M23 6 L23 90" stroke="{OUTLINE}" stroke-width="2.4"/>
+  <path d="M4 24 L28 24 M4 72 L28 72" stroke="{GOLD}" stroke-width="3"/>
+'''
+    return svg(32, 96, body, "A barred gate hung on chains. Pivot at its foot: [0.5, 0].")
+
+
+def chain_art() -> str:
+    links = "\n".join(f'  <ellipse cx="8" cy="{4 + i * 8}" rx="3.5" ry="4.5" fill="none" stroke="#8f8aa8" stroke-width="2"/>'
+                      for i in range(8))
+    return svg(16, 64, links + "\n", "A hanging chain. Pivot at its foot: [0.5, 0].")
+
+
+def quicksand_art() -> str:
+    body = f'''  <rect x="0" y="2" width="96" height="30" fill="#6b5a9a"/>
+  <path d="M0 4 Q12 0 24 4 T48 4 T72 4 T96 4 L96 10 L0 10 Z" fill="#8a78c0"/>
+  <path d="M0 2 Q12 -2 24 2 T48 2 T72 2 T96 2" fill="none" stroke="{OUTLINE}" stroke-width="2"/>
+  <circle cx="14" cy="16" r="1.5" fill="{CYAN_LIGHT}"/><circle cx="40" cy="22" r="1.5" fill="{PINK_LIGHT}"/>
+  <circle cx="63" cy="14" r="1.5" fill="{CYAN_LIGHT}"/><circle cx="84" cy="24" r="1.5" fill="{PINK_LIGHT}"/>
+  <path d="M20 9 Q26 12 32 9 M56 8 Q62 11 68 8" fill="none" stroke="#5b4a8a" stroke-width="1.5"/>
+'''
+    return svg(96, 32, body, "Crystal silt, glittering, soft on top. Pivot at the middle of its top: [0.5, 0.9375].")
+
+
+def drip_art() -> str:
+    body = f'''  <path d="M4 0 Q7 6 4 10 Q1 6 4 0 Z" fill="{CYAN}" stroke="{OUTLINE}" stroke-width="0.8"/>
+'''
+    return svg(8, 12, body, "A drop of water. Pivot [0.5, 0.5].")
+
+
 def write_art() -> None:
     out = ASSETS / ART
     out.mkdir(parents=True, exist_ok=True)
@@ -185,6 +231,11 @@ def write_art() -> None:
         "lever_base.svg": lever_base_art(),
         "lever_handle.svg": lever_handle_art(),
         "stone_barrier.svg": barrier_art(),
+        "crusher.svg": crusher_art(),
+        "chain_gate.svg": chain_gate_art(),
+        "chain.svg": chain_art(),
+        "quicksand.svg": quicksand_art(),
+        "drip.svg": drip_art(),
     }
     for name, text in files.items():
         (out / name).write_text(text)
@@ -324,6 +375,64 @@ def stone_barrier() -> dict:
     })
 
 
+def crusher() -> dict:
+    """A holder with the block "Block" shuttling between "A" (where the holder stands) and "B" 3 below;
+    a map points the block at its own markers, as for the lift. Solid on Ground, untagged: the hero is
+    never carried by it, only hurt while it touches it."""
+    return template({
+        "name": "Crusher",
+        "children": [{
+            "name": "Block", "layer": "Ground",
+            "components": [{"type": "BoxCollider", "size": [2, 1.9], "offset": [0, 0]},
+                           {"type": "UpDoTrap", "pos1": "../A", "pos2": "../B", "speed": 3, "startPos": "../B",
+                            "damage": 1, "timeToDamage": 1}],
+            "children": [art("Art", "crusher.svg", (0.5, 0.5), order=3)],
+        }, {"name": "A"}, {"name": "B", "position": [0, -3]}],
+    })
+
+
+def chain_gate() -> dict:
+    """The zone before the gate (3 wide, on HeroZone) opens it once: the clip lifts the gate into the
+    roof and switches its collider off, with the chains' rattle."""
+    return template({
+        "name": "ChainGate", "layer": "HeroZone",
+        "components": [{"type": "BoxCollider", "isTrigger": True, "size": [3, 3], "offset": [-1, 1.5]},
+                       {"type": "Animator", "controller": "chain_gate"},
+                       {"type": "Chain", "_gateSound": "Sound"}],
+        "children": [
+            {"name": "Gate", "layer": "Ground",
+             "components": [{"type": "BoxCollider", "size": [1, 3], "offset": [0, 1.5]}],
+             "children": [art("Art", "chain_gate.svg", (0.5, 0), order=2, layer="Level"),
+                          art("ChainLeft", "chain.svg", (0.5, 0), order=1, position=(-0.3, 3), layer="Level"),
+                          art("ChainRight", "chain.svg", (0.5, 0), order=1, position=(0.3, 3), layer="Level")]},
+            sound_child("Sound", "chain_rattle"),
+        ],
+    })
+
+
+def quicksand() -> dict:
+    """3 wide and 1 deep, its top at the origin; it sinks slowly under the hero and rises back when
+    the hero is off it. Tagged "QuickSand" (the hero's mover slows the hero on it)."""
+    return template({
+        "name": "QuickSand", "tag": "QuickSand", "layer": "Ground",
+        "components": [{"type": "RigidBody", "bodyType": "Kinematic", "freezeRotation": True, "gravityScale": 0.1},
+                       {"type": "BoxCollider", "size": [3, 1], "offset": [0, -0.5]},
+                       {"type": "QuickSand"}],
+        "children": [art("Art", "quicksand.svg", (0.5, 0.9375))],
+    })
+
+
+def cave_drips() -> dict:
+    """Drops falling from the roof, 4 units wide, on or off every 8 s at random."""
+    drops = [art(f"Drop{i}", "drip.svg", (0.5, 0.5), order=1, position=(x, 0), layer="Effects")
+             for i, x in enumerate((-1.5, -0.4, 0.6, 1.6))]
+    return template({
+        "name": "CaveDrips",
+        "components": [{"type": "Animator", "controller": "cave_drips"}, {"type": "Rain", "_rainTime": 8}],
+        "children": drops,
+    })
+
+
 def write_templates() -> None:
     parts = {
         "CrystalLift": shuttle("CrystalLift", "MovingPlatform", [(0, 0), (6, 0)]),
@@ -338,6 +447,10 @@ def write_templates() -> None:
         "EmeraldDoor": door("EmeraldDoor", "EmeraldDoorTrigger", "emerald_door.svg"),
         "Lever": lever(),
         "StoneBarrier": stone_barrier(),
+        "Crusher": crusher(),
+        "ChainGate": chain_gate(),
+        "QuickSand": quicksand(),
+        "CaveDrips": cave_drips(),
     }
     for name, value in parts.items():
         write(f"templates/world/{name}.json", value)
@@ -390,6 +503,33 @@ def lever_controller() -> dict:
                        transition("Down", "Pull", "Lever")])
 
 
+def chain_gate_controller() -> dict:
+    """Shut until "Chain"; then the gate rises 3 into the roof over 1 s and stops blocking at once."""
+    clips = [
+        clip("Shut", 1, True, [track("Gate", "position.y", [(0, 0)]),
+                              track("Gate", "collider.enabled", [(0, True)], "step")]),
+        clip("Rise", 1, False, [track("Gate", "position.y", [(0, 0), (0.15, -0.1), (1, 3)]),
+                                track("Gate", "collider.enabled", [(0, False)], "step")]),
+        clip("Open", 1, True, [track("Gate", "position.y", [(0, 3)]),
+                              track("Gate", "collider.enabled", [(0, False)], "step")]),
+    ]
+    return controller(clips, [("Chain", "trigger")], ["Shut", "Rise", "Open"], "Shut",
+                      [transition("Shut", "Rise", "Chain"), transition("Rise", "Open", exit_time=1)])
+
+
+def drips_controller() -> dict:
+    """"rain" on: each drop falls 3 units and fades, staggered; off: the drops hidden."""
+    def fall(i):
+        start = i * 0.2
+        return [track(f"Drop{i}", "position.y", [(0, 0), (start, 0), (start + 0.8, -3), (1.6, -3)], "linear"),
+                track(f"Drop{i}", "color.a", [(0, 0), (start, 1), (start + 0.7, 1), (start + 0.8, 0), (1.6, 0)], "linear")]
+    dry = [t for i in range(4) for t in (track(f"Drop{i}", "position.y", [(0, 0)]), track(f"Drop{i}", "color.a", [(0, 0)]))]
+    wet = [t for i in range(4) for t in fall(i)]
+    clips = [clip("Dry", 1, True, dry), clip("Dripping", 1.6, True, wet)]
+    return controller(clips, [("rain", "bool")], ["Dry", "Dripping"], "Dry",
+                      [transition("Dry", "Dripping", "rain"), transition("Dripping", "Dry", "!rain")])
+
+
 # ---------------------------------------------------------------------------------------------------
 # Sounds
 
@@ -427,6 +567,12 @@ SOUNDS = {
                            envelope={"attack": 0.005, "decay": 0.3, "sustain": 0.3, "release": 0.2, "curve": 2},
                            layers=[{"wave": "triangle", "frequency": 1760, "volume": 0.2, "tremolo": {"rate": 14, "depth": 0.5}}],
                            echo={"time": 0.09, "feedback": 0.3, "repeats": 3}),
+    # Chains running through their rings, with a heavy clank at the top.
+    "chain_rattle": effect(wave="crackle", frequency=60, duration=1.0, volume=0.6, seed=74,
+                           envelope={"attack": 0.01, "decay": 0.5, "sustain": 0.6, "release": 0.2},
+                           filter={"type": "bandpass", "cutoff": 2400, "resonance": 0.4},
+                           layers=[{"wave": "square", "duty": 0.3, "frequency": [160, 90], "delay": 0.85,
+                                    "duration": 0.15, "volume": 0.5, "filter": {"type": "lowpass", "cutoff": 900}}]),
 }
 
 
@@ -435,6 +581,8 @@ def main() -> None:
     write_templates()
     write("animations/cave_door.json", door_controller())
     write("animations/cave_lever.json", lever_controller())
+    write("animations/chain_gate.json", chain_gate_controller())
+    write("animations/cave_drips.json", drips_controller())
     for name, value in SOUNDS.items():
         (ASSETS / "sounds" / f"{name}.json").write_text(json.dumps(value, indent=2) + "\n")
 

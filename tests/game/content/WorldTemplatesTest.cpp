@@ -6,6 +6,7 @@
 #include "ContentLevel.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/physics/Collider.hpp"
 #include "player/KeyHold.hpp"
 #include "support/Harness.hpp"
 
@@ -150,6 +151,40 @@ TEST(WorldLevers, TheLeverDropsItsBarrierAndTheHeroWalksOn) {
     ASSERT_TRUE(WalkRightPast(*game, 8));
     EXPECT_FALSE(game->Object("StoneBarrier").ActiveSelf());
     EXPECT_TRUE(Problems(*game).empty()) << ::testing::PrintToString(Problems(*game));
+}
+
+} // namespace
+
+namespace {
+
+TEST(WorldTraps, TheCrusherComesDownOnTheHeroBelowItsPath) {
+    // The block's way from 4.95 down to 1.95: its teeth reach 1.0 above the floor, into the hero.
+    auto game = StartLevel({.heroX = 3, .objects = {Placed("world/Crusher", 3, 4.95f)}});
+    const int hearts = Hearts(*game);
+    ASSERT_TRUE(game->RunUntil([&] { return Hearts(*game) < hearts; }, 4 * 60));
+    EXPECT_EQ(Hearts(*game), hearts - 1) << "one heart a touch";
+}
+
+TEST(WorldTraps, TheChainGateRisesAtTheHerosTouchAndLetsItThrough) {
+    auto game = StartLevel({.heroX = 0, .objects = {Placed("world/ChainGate", 5, 0)}});
+    ASSERT_TRUE(WalkRightPast(*game, 7, 5));
+    EXPECT_FALSE(game->Find<Collider>("ChainGate/Gate").Enabled());
+    EXPECT_TRUE(Problems(*game).empty()) << ::testing::PrintToString(Problems(*game));
+}
+
+TEST(WorldTraps, QuickSandSinksUnderTheHeroAndRisesBackWhenItLeaves) {
+    auto game = StartLevel(
+        {.heroX = 0,
+         .floors = {GroundBox("Left", -4, 0, 6), GroundBox("Right", 6, 0, 6), GroundBox("Pit", 1.5f, -6, 3)},
+         .objects = {Placed("world/QuickSand", 1.5f, 0)}});
+    game->Object("Ellor").transform.SetPosition(Vec3(1.5f, 0.05f, 0));
+    game->RunFor(1.5f);
+    const float sunk = game->Object("QuickSand").transform.Position().y;
+    EXPECT_LT(sunk, -0.2f) << "sinking under the hero";
+    EXPECT_LT(HeroAt(*game).y, -0.2f) << "and the hero with it";
+    ASSERT_TRUE(WalkRightPast(*game, 4.5f, 4)) << "the hero wades out";
+    game->RunFor(1);
+    EXPECT_NEAR(game->Object("QuickSand").transform.Position().y, 0, 0.01f) << "back in place";
 }
 
 } // namespace
