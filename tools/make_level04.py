@@ -5,7 +5,8 @@
     python3 tools/make_level04.py --preview   # print it as text instead
 
 The approach: the skill scrolls at the start, a beetle on the first floor, a step up to a gallery where
-two bats come at the hero through the air, a gap with its checkpoint, crates and a potion. Then the hall:
+two bats come at the hero through the air, a gap with its checkpoint, crates, a potion and a mushroom mage
+guarding the way down. Then the hall:
 one flat floor 22 wide under a high roof, two pass-through ledges a single jump up, and at its far end
 the doorway that is the way out. Kelaniel's whole arena (the zone that wakes her and raises the seal
 behind the hero, the doorway, the finish, her bar and herself) is the template bosses/KelanielArena,
@@ -17,10 +18,11 @@ import argparse
 from pathlib import Path
 
 from cavemap import Level
-from make_cave_levels import BEETLE, BRONZE, CRATE, JSCROLL, LSCROLL, POTION, SILVER, ceiling, row, walker
+from make_cave_levels import BEETLE, BRONZE, CRATE, JSCROLL, LSCROLL, POTION, SILVER, WALKER_ABOVE_FLOOR, ceiling, \
+    row, walker
 
 MAP = Path(__file__).resolve().parent.parent / "assets" / "maps" / "level04.tmj"
-BAT, ARENA = "enemies/CaveBat", "bosses/KelanielArena"
+BAT, MAGE, ARENA = "enemies/CaveBat", "enemies/SporeCap", "bosses/KelanielArena"
 HALL_X, HALL_WIDTH, FLOOR = 70, 22, 6
 
 
@@ -50,6 +52,9 @@ def level04() -> Level:
     lv.obj("Props", CRATE, 60.5, 8, "GalleryCrate1")
     lv.obj("Props", CRATE, 61.5, 8, "GalleryCrate2")
     lv.obj("Pickups", POTION, 64, 8.6)
+    # A mushroom mage guards the way down into the hall, looking out over it.
+    lv.obj("Actors", MAGE, 64.5, 8 + WALKER_ABOVE_FLOOR, "GalleryMage",
+           **{"SmMushroom3lvl__walkDistance": 1.0})
     # Down into the hall.
     lv.ledges(HALL_X + 4, HALL_X + 8, FLOOR + 3)
     lv.ledges(HALL_X + 13, HALL_X + 17, FLOOR + 3)

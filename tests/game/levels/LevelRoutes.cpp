@@ -138,9 +138,10 @@ bool PlayLevel04ToTheHall(LevelPilot& p) {
            // Up onto the gallery, where the bats come down at the hero.
            p.JumpOnto(28.5f, 31, 8) && p.Stop() && p.ShootDown("/Actors/GalleryBat1", 4) &&
            p.ShootDown("/Actors/GalleryBat2", 4) && p.CollectDrops() &&
-           // Over the gap, the crates, the potion, and down into the hall.
+           // Over the gap, the crates, the potion, the mage guarding the way down, and down into the hall.
            p.JumpOnto(53.4f, 57.6f, 8) && p.Stop() && p.ShootDown("/Props/GalleryCrate1") &&
-           p.ShootDown("/Props/GalleryCrate2") && p.CollectDrops() && p.RunTo(68) && p.LandOn(6) && p.Stop();
+           p.ShootDown("/Props/GalleryCrate2") && p.CollectDrops() && p.ShootDown("/Actors/GalleryMage") &&
+           p.CollectDrops() && p.RunTo(68) && p.LandOn(6) && p.Stop();
 }
 
 bool PlayLevel04Fight(LevelPilot& p) {
