@@ -17,6 +17,7 @@ writes
     assets/templates/world/EmeraldDoor.json       the same for an emerald (Door + EmeraldDoorTrigger)
     assets/templates/world/Lever.json             a lever that drops its barrier (Lever)
     assets/templates/world/StoneBarrier.json      the barrier a lever holds
+    assets/templates/world/Boat.json              a boat and the deck the hero rides (Boat + MovingPlatform)
     assets/templates/world/Crusher.json           a spiked block shuttling up and down (UpDoTrap)
     assets/templates/world/ChainGate.json         a chained gate that rises at the hero's touch (Chain)
     assets/templates/world/QuickSand.json         crystal silt that sinks under the hero (QuickSand)
@@ -214,6 +215,16 @@ def drip_art() -> str:
     return svg(8, 12, body, "A drop of water. Pivot [0.5, 0.5].")
 
 
+def boat_art() -> str:
+    body = f'''  <path d="M2 10 L126 10 L112 38 L16 38 Z" fill="#8a5a3c" stroke="{OUTLINE}" stroke-width="2" stroke-linejoin="round"/>
+  <path d="M6 18 L122 18 M10 27 L118 27" stroke="#5a3b24" stroke-width="2"/>
+  <path d="M2 10 L126 10" stroke="{GOLD}" stroke-width="3"/>
+  <path d="M100 10 L118 2 L126 10" fill="#8a5a3c" stroke="{OUTLINE}" stroke-width="2" stroke-linejoin="round"/>
+  <circle cx="110" cy="22" r="3" fill="{CYAN}" stroke="{OUTLINE}" stroke-width="1"/>
+'''
+    return svg(128, 40, body, "A small boat, its prow to the right. Pivot at the middle of its deck: [0.5, 0.75].")
+
+
 def write_art() -> None:
     out = ASSETS / ART
     out.mkdir(parents=True, exist_ok=True)
@@ -231,6 +242,7 @@ def write_art() -> None:
         "lever_base.svg": lever_base_art(),
         "lever_handle.svg": lever_handle_art(),
         "stone_barrier.svg": barrier_art(),
+        "boat.svg": boat_art(),
         "crusher.svg": crusher_art(),
         "chain_gate.svg": chain_gate_art(),
         "chain.svg": chain_art(),
@@ -375,6 +387,24 @@ def stone_barrier() -> dict:
     })
 
 
+def boat() -> dict:
+    """A holder with the boat "Hull" (Boat: it turns about at each end by its scale, untagged) and
+    the invisible deck "Deck" (a MovingPlatform tagged "Platform", 3.6 wide) on the same waypoints
+    "A" and "B" (6 apart), speed and start, so they move in lockstep and a riding hero is never
+    mirrored. A map points both at its own markers (`Hull:Boat.pos2`, `Deck:MovingPlatform.pos2`...)."""
+    route = {"pos1": "../A", "pos2": "../B", "speed": 2, "startPos": "../B"}
+    return template({
+        "name": "Boat",
+        "children": [
+            {"name": "Hull", "components": [{"type": "Boat", **route}],
+             "children": [art("Art", "boat.svg", (0.5, 0.75), order=2)]},
+            {"name": "Deck", "tag": "Platform", "layer": "Ground",
+             "components": [slab_box(3.6), {"type": "MovingPlatform", **route}]},
+            {"name": "A"}, {"name": "B", "position": [6, 0]},
+        ],
+    })
+
+
 def crusher() -> dict:
     """A holder with the block "Block" shuttling between "A" (where the holder stands) and "B" 3 below;
     a map points the block at its own markers, as for the lift. Solid on Ground, untagged: the hero is
@@ -447,6 +477,7 @@ def write_templates() -> None:
         "EmeraldDoor": door("EmeraldDoor", "EmeraldDoorTrigger", "emerald_door.svg"),
         "Lever": lever(),
         "StoneBarrier": stone_barrier(),
+        "Boat": boat(),
         "Crusher": crusher(),
         "ChainGate": chain_gate(),
         "QuickSand": quicksand(),

@@ -188,3 +188,25 @@ TEST(WorldTraps, QuickSandSinksUnderTheHeroAndRisesBackWhenItLeaves) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(WorldPlatforms, TheBoatCarriesTheHeroOnItsDeckWithoutTurningIt) {
+    auto game = StartLevel({.heroX = 0,
+                            .floors = {GroundBox("Left", -5, 0, 8), GroundBox("Right", 12, 0, 8)},
+                            .objects = {Placed("world/Boat", 0, -0.01f)}});
+    game->Object("Ellor").transform.SetPosition(Vec3(0, 0.5f, 0));
+    game->RunFor(0.5f);
+    ASSERT_EQ(game->Object("Ellor").Parent(), &game->Object("Boat/Deck")) << "riding the deck";
+    ASSERT_TRUE(
+        game->RunUntil([&] { return game->Object("Boat/Hull").transform.LocalScale().x < 0; }, 5 * 60))
+        << "the boat turned about at the far end";
+    EXPECT_NEAR(game->Object("Boat/Hull").transform.Position().x,
+                game->Object("Boat/Deck").transform.Position().x, 1e-3f)
+        << "hull and deck in lockstep";
+    EXPECT_GT(game->Object("Ellor").transform.LocalScale().x, 0) << "the hero is not mirrored";
+    EXPECT_GT(HeroAt(*game).x, 5) << "carried out with it";
+    EXPECT_TRUE(Problems(*game).empty()) << ::testing::PrintToString(Problems(*game));
+}
+
+} // namespace
