@@ -456,7 +456,8 @@ def main_menu_text() -> dict:
 
 
 def scene() -> dict:
-    canvas = screen_canvas("MenuCanvas", children=[
+    # The panels fill the 1920 x 1080 reference, so the menu keeps all of it on every screen shape.
+    canvas = screen_canvas("MenuCanvas", fit=True, children=[
         node("Background", stretch(), image("art/menu/background.svg", preserve=False)),
         logo(), all_buttons(), options_panel(), credit_panel(), shop_panel(), location_panel()])
     # Labels are gathered while building, so the text component comes last.

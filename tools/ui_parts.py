@@ -201,9 +201,13 @@ def volume_row(panel: str, row: str, channel: str, icon: str, y: float, name_lab
     return node(row, rect((0, y), (width, 96)), children=[toggle, name_label, bar, value])
 
 
-def screen_canvas(name: str, components=(), children=(), sort=0, active=True) -> dict:
-    return node(name, {"type": "Canvas", "referenceResolution": [1920, 1080], "sortOrder": sort}, *components,
-                children=children, active=active)
+def screen_canvas(name: str, components=(), children=(), sort=0, active=True, fit=False) -> dict:
+    """A 1920 x 1080 screen canvas; `fit`: the whole reference stays on every screen shape (menus whose
+    panels fill the reference), else it scales halfway between the width and the height."""
+    canvas = {"type": "Canvas", "referenceResolution": [1920, 1080], "sortOrder": sort}
+    if fit:
+        canvas["scaleMode"] = "FitReference"
+    return node(name, canvas, *components, children=children, active=active)
 
 
 def dump(value, indent: int = 0) -> str:

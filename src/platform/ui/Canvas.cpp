@@ -20,9 +20,22 @@ float CanvasScaleFactor(Vec2 screenSize, Vec2 referenceResolution, float matchWi
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
-float Canvas::ScaleFactor(Vec2 size) const {
-    if (scaleMode == CanvasScaleMode::ConstantPixelSize) {
+float CanvasFitFactor(Vec2 screenSize, Vec2 referenceResolution) {
+    if (!(screenSize.x > 0) || !(screenSize.y > 0) || !(referenceResolution.x > 0) ||
+        !(referenceResolution.y > 0)) {
         return 1.0f;
+    }
+    return std::min(screenSize.x / referenceResolution.x, screenSize.y / referenceResolution.y);
+}
+
+float Canvas::ScaleFactor(Vec2 size) const {
+    switch (scaleMode) {
+    case CanvasScaleMode::ConstantPixelSize:
+        return 1.0f;
+    case CanvasScaleMode::FitReference:
+        return CanvasFitFactor(size, referenceResolution);
+    case CanvasScaleMode::ScaleWithScreenSize:
+        break;
     }
     return CanvasScaleFactor(size, referenceResolution, matchWidthOrHeight);
 }

@@ -12,7 +12,10 @@
 namespace platform {
 
 enum class CanvasRenderMode { ScreenOverlay, WorldSpace };
-enum class CanvasScaleMode { ScaleWithScreenSize, ConstantPixelSize };
+// ScaleWithScreenSize blends the width and height ratios (matchWidthOrHeight); FitReference takes
+// the smaller one, so the whole reference rectangle is always on the screen and the extra room of a
+// wider or taller screen goes to that side; ConstantPixelSize does not scale.
+enum class CanvasScaleMode { ScaleWithScreenSize, FitReference, ConstantPixelSize };
 
 class Canvas : public Component {
 public:
@@ -43,5 +46,7 @@ private:
 
 // Scale factor of the "scale with screen size" rule for any reference and match.
 float CanvasScaleFactor(Vec2 screenSize, Vec2 referenceResolution, float matchWidthOrHeight);
+// Scale factor that fits the whole reference rectangle on the screen.
+float CanvasFitFactor(Vec2 screenSize, Vec2 referenceResolution);
 
 } // namespace platform

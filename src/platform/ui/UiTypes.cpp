@@ -25,6 +25,7 @@ template <> struct EnumNames<CanvasRenderMode> {
 template <> struct EnumNames<CanvasScaleMode> {
     static constexpr std::pair<CanvasScaleMode, const char*> names[] = {
         {CanvasScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"},
+        {CanvasScaleMode::FitReference, "FitReference"},
         {CanvasScaleMode::ConstantPixelSize, "ConstantPixelSize"}};
 };
 template <> struct EnumNames<ImageType> {

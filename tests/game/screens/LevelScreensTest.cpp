@@ -90,20 +90,29 @@ const Screen kScreens[] = {
 struct Case {
     int language;
     const Screen* screen;
+    const ScreenShape* shape;
 };
 
+// Both languages at 16:9; English on a 21:9 phone and a 4:3 tablet too, where labels and buttons
+// must stay on the screen as well.
 std::vector<Case> AllCases() {
     std::vector<Case> out;
-    for (int language : {0, 1}) {
-        for (const Screen& screen : kScreens) {
-            out.push_back({language, &screen});
+    for (const ScreenShape& shape : kScreenShapes) {
+        for (int language : {0, 1}) {
+            if (language == 1 && shape.name[0] != 0) {
+                continue;
+            }
+            for (const Screen& screen : kScreens) {
+                out.push_back({language, &screen, &shape});
+            }
         }
     }
     return out;
 }
 
 std::string NameOf(const Case& c) {
-    return std::string(c.screen->name) + (c.language == 0 ? "_en" : "_ru");
+    const std::string shape = c.shape->name[0] != 0 ? std::string("_") + c.shape->name : "";
+    return std::string(c.screen->name) + (c.language == 0 ? "_en" : "_ru") + shape;
 }
 
 class LevelScreen : public ::testing::TestWithParam<Case> {};
@@ -112,7 +121,7 @@ class LevelScreen : public ::testing::TestWithParam<Case> {};
 
 TEST_P(LevelScreen, TextsFitAndNothingIsLogged) {
     const Case& c = GetParam();
-    DrawnGame drawn(c.language);
+    DrawnGame drawn(c.language, *c.shape);
     Harness& game = drawn.game();
     game.LoadSceneFile(c.screen->scene);
     drawn.Draw(30);
@@ -121,7 +130,7 @@ TEST_P(LevelScreen, TextsFitAndNothingIsLogged) {
     }
     c.screen->open(game);
     drawn.Draw(20);
-    for (const std::string& problem : drawn.TextProblems()) {
+    for (const std::string& problem : drawn.LayoutProblems()) {
         ADD_FAILURE() << problem;
     }
     for (const std::string& line : game.EngineLog()) {

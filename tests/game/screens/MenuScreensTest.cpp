@@ -1,6 +1,7 @@
-// Every screen of the main menu drawn in English and in Russian: each label's text fits its box and
-// stays on the screen, and the engine logs nothing (no missing art, no unset label). With
-// ELLOR_SCREENSHOTS=DIR each screen is kept as DIR/menu_<screen>_<language>.png.
+// Every screen of the main menu drawn in English and in Russian, and in English on a 21:9 phone and a
+// 4:3 tablet too: each label's text fits its box and stays on the screen, every button stays on it,
+// and the engine logs nothing (no missing art, no unset label). With ELLOR_SCREENSHOTS=DIR each
+// screen is kept as DIR/menu_<screen>_<language>[_<shape>].png.
 #include "ScreenKit.hpp"
 #include "platform/core/SceneObject.hpp"
 #include "platform/ui/Activation.hpp"
@@ -77,20 +78,28 @@ const Screen kScreens[] = {
 struct Case {
     int language;
     const Screen* screen;
+    const ScreenShape* shape;
 };
 
+// Both languages at 16:9; English on the other screen shapes too.
 std::vector<Case> AllCases() {
     std::vector<Case> out;
-    for (int language : {0, 1}) {
-        for (const Screen& screen : kScreens) {
-            out.push_back({language, &screen});
+    for (const ScreenShape& shape : kScreenShapes) {
+        for (int language : {0, 1}) {
+            if (language == 1 && shape.name[0] != 0) {
+                continue;
+            }
+            for (const Screen& screen : kScreens) {
+                out.push_back({language, &screen, &shape});
+            }
         }
     }
     return out;
 }
 
 std::string NameOf(const Case& c) {
-    return std::string(c.screen->name) + (c.language == 0 ? "_en" : "_ru");
+    const std::string shape = c.shape->name[0] != 0 ? std::string("_") + c.shape->name : "";
+    return std::string(c.screen->name) + (c.language == 0 ? "_en" : "_ru") + shape;
 }
 
 class MenuScreen : public ::testing::TestWithParam<Case> {};
@@ -99,13 +108,13 @@ class MenuScreen : public ::testing::TestWithParam<Case> {};
 
 TEST_P(MenuScreen, TextsFitAndNothingIsLogged) {
     const Case& c = GetParam();
-    DrawnGame drawn(c.language);
+    DrawnGame drawn(c.language, *c.shape);
     Harness& game = drawn.game();
     game.LoadSceneFile("scenes/mainmenu.json");
     drawn.Draw();
     c.screen->open(game);
     drawn.Draw(40); // past the buttons' fades and a loading bar's first stretch
-    for (const std::string& problem : drawn.TextProblems()) {
+    for (const std::string& problem : drawn.LayoutProblems()) {
         ADD_FAILURE() << problem;
     }
     for (const std::string& line : game.EngineLog()) {

@@ -3,6 +3,7 @@
 #include "platform/backend/sdl/ModuleWiring.hpp"
 #include "platform/backend/sdl/Screenshot.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/ui/Selectable.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiSystem.hpp"
 
@@ -14,15 +15,14 @@
 namespace platform::testing {
 
 namespace {
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
 constexpr float kTolerance = 1; // pixels: rounding of the layout
 } // namespace
 
-DrawnGame::DrawnGame(int language) : harness(std::make_unique<Harness>()) {
+DrawnGame::DrawnGame(int language, const ScreenShape& shape)
+    : harness(std::make_unique<Harness>()), shape(shape) {
     harness->prefs->SetString("Language", std::to_string(language));
-    device = SdlRenderDevice::CreateOffscreen(kWidth, kHeight, {ELLOR_ASSET_DIR, {}, ELLOR_FONT_PATH},
-                                              harness->Context().log);
+    device = SdlRenderDevice::CreateOffscreen(shape.width, shape.height,
+                                              {ELLOR_ASSET_DIR, {}, ELLOR_FONT_PATH}, harness->Context().log);
     AttachRenderDevice(*harness->engine, *device);
 }
 
@@ -34,13 +34,23 @@ void DrawnGame::Draw(int frames) {
     harness->Frames(frames);
 }
 
-std::vector<std::string> DrawnGame::TextProblems() const {
+std::vector<std::string> DrawnGame::LayoutProblems() const {
     std::vector<std::string> problems;
     const UiSystem* ui = harness->GetScene().System<UiSystem>();
     if (!ui) {
         return {"no UI in the scene"};
     }
+    const auto onScreen = [&](const ScreenRect& box) {
+        return box.min.x >= -kTolerance && box.min.y >= -kTolerance &&
+               box.max.x <= shape.width + kTolerance && box.max.y <= shape.height + kTolerance;
+    };
     harness->GetScene().VisitAll([&](SceneObject& object) {
+        if (const auto widget = object.GetComponent<Selectable>(); widget && widget->IsActiveAndEnabled()) {
+            const auto box = ui->Layout().ScreenRectOf(object);
+            if (box && !onScreen(*box)) {
+                problems.push_back(object.Path() + ": partly off the screen");
+            }
+        }
         const auto label = object.GetComponent<Text>();
         if (!object.ActiveInHierarchy() || !label || label->text.empty()) {
             return true;
@@ -55,8 +65,7 @@ std::vector<std::string> DrawnGame::TextProblems() const {
         if (layout.width > size.x + kTolerance || layout.height > size.y + kTolerance) {
             what << object.Path() << ": \"" << label->text << "\" needs " << layout.width << " x "
                  << layout.height << " in a box of " << size.x << " x " << size.y;
-        } else if (box->min.x < -kTolerance || box->min.y < -kTolerance || box->max.x > kWidth + kTolerance ||
-                   box->max.y > kHeight + kTolerance) {
+        } else if (!onScreen(*box)) {
             what << object.Path() << ": \"" << label->text << "\" is partly off the screen";
         }
         if (!what.str().empty()) {

@@ -1,8 +1,8 @@
 #pragma once
-// The game's screens drawn as a player sees them: the real scene on an off-screen 1920 x 1080
-// software renderer with the game's font, so text is measured as it is drawn. A screen can be
-// checked for text that does not fit its box or leaves the screen, and kept as a PNG
-// (ELLOR_SCREENSHOTS=DIR writes DIR/<name>.png).
+// The game's screens drawn as a player sees them: the real scene on an off-screen software renderer
+// (1920 x 1080, or another screen shape) with the game's font, so text is measured as it is drawn.
+// A screen can be checked for text that does not fit its box or leaves the screen and for widgets
+// that leave it, and kept as a PNG (ELLOR_SCREENSHOTS=DIR writes DIR/<name>.png).
 #include "platform/backend/sdl/SdlLibraries.hpp"
 #include "platform/backend/sdl/SdlRenderDevice.hpp"
 #include "support/Harness.hpp"
@@ -13,10 +13,18 @@
 
 namespace platform::testing {
 
+// A screen size the screens are checked on; `name` is empty for the 1920 x 1080 reference.
+struct ScreenShape {
+    const char* name;
+    int width, height;
+};
+// 16:9, and the widest and the squarest shapes a phone or tablet has.
+inline constexpr ScreenShape kScreenShapes[] = {{"", 1920, 1080}, {"21x9", 2520, 1080}, {"4x3", 1440, 1080}};
+
 class DrawnGame {
 public:
     // The game's project files and build list; `language` 0 or 1 stored as the player's choice.
-    explicit DrawnGame(int language);
+    explicit DrawnGame(int language, const ScreenShape& shape = kScreenShapes[0]);
     ~DrawnGame();
 
     Harness& game() { return *harness; }
@@ -24,8 +32,9 @@ public:
     void Draw(int frames = 2);
 
     // Every active label on a screen canvas whose text is wider or taller than its box, or whose
-    // box is not wholly on the screen, described with its path; empty when all fit.
-    std::vector<std::string> TextProblems() const;
+    // box is not wholly on the screen, and every widget a player can work (button, toggle, slider)
+    // not wholly on the screen, described with its path; empty when all fit.
+    std::vector<std::string> LayoutProblems() const;
     // With ELLOR_SCREENSHOTS set, writes the last drawn frame as <name>.png there.
     void KeepIfAsked(const std::string& name) const;
 
@@ -33,6 +42,7 @@ private:
     SdlLibraries libraries{0};
     std::unique_ptr<Harness> harness;
     std::unique_ptr<SdlRenderDevice> device;
+    ScreenShape shape;
 };
 
 } // namespace platform::testing

@@ -118,6 +118,31 @@ TEST(RectLayout, ConstantPixelSizeCanvasDoesNotScale) {
     EXPECT_FLOAT_EQ(box.Centre().x, 1920);
 }
 
+// A box the size of the reference, centred: on a fitting canvas it is whole on every screen shape and
+// fills the screen's shorter way.
+TEST(RectLayout, FitReferenceCanvasKeepsTheWholeReferenceOnTheScreen) {
+    struct Case {
+        Vec2 screen;
+        Vec2 boxSize;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, {1920, 1080}}, {{2520, 1080}, {1920, 1080}}, {{1440, 1080}, {1440, 810}},
+        {{3840, 2160}, {3840, 2160}}, {{2048, 1536}, {2048, 1152}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.screen.x << "x" << c.screen.y);
+        Harness game(
+            CanvasScene(Element("Box", R"("sizeDelta":[1920,1080])"), R"("scaleMode":"FitReference")"));
+        SetScreenSize(game, c.screen);
+        game.Frame();
+        const ScreenBox box = BoxOf(game, "Box");
+        EXPECT_NEAR(box.Size().x, c.boxSize.x, 1e-2f);
+        EXPECT_NEAR(box.Size().y, c.boxSize.y, 1e-2f);
+        EXPECT_NEAR(box.Centre().x, c.screen.x / 2, 1e-2f);
+        EXPECT_NEAR(box.Centre().y, c.screen.y / 2, 1e-2f);
+    }
+}
+
 TEST(RectLayout, RectCanBeReadFromCodeBeforeAnyFrame) {
     Harness game(LayoutScene());
     Vec2 min;
