@@ -5,6 +5,7 @@
 #include "platform/base/Math.hpp"
 
 #include <cstdint>
+#include <cstring>
 #include <glm/mat4x4.hpp>
 
 namespace platform {
@@ -12,20 +13,13 @@ namespace platform {
 class Transform {
 public:
     Vec3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(Vec3 p) {
-        localPosition = p;
-        ++changes;
-    }
+    // Writing the value already held changes nothing, so the stamp stays (animators write every
+    // keyed value every frame, most of them unchanged).
+    void SetLocalPosition(Vec3 p) { Write(localPosition, p); }
     Quat LocalRotation() const { return localRotation; }
-    void SetLocalRotation(Quat q) {
-        localRotation = q;
-        ++changes;
-    }
+    void SetLocalRotation(Quat q) { Write(localRotation, q); }
     Vec3 LocalScale() const { return localScale; }
-    void SetLocalScale(Vec3 s) {
-        localScale = s;
-        ++changes;
-    }
+    void SetLocalScale(Vec3 s) { Write(localScale, s); }
 
     Vec3 Position() const;
     void SetPosition(Vec3 world);
@@ -60,6 +54,14 @@ public:
 private:
     friend class SceneObject;
     friend class Scene;
+
+    // Bit for bit: -0 over 0 is a change, NaN over the same NaN is not.
+    template <typename V> void Write(V& held, const V& value) {
+        if (std::memcmp(&held, &value, sizeof(V)) != 0) {
+            held = value;
+            ++changes;
+        }
+    }
 
     // First, beside the object's layer: the physics reads these of every collider each step.
     std::uint64_t changes = 0;

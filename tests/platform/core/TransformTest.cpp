@@ -1,5 +1,7 @@
 #include "support/Harness.hpp"
 
+#include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -114,4 +116,37 @@ TEST(MathHelpers, EqualityWithinOneHundredThousandth) {
     EXPECT_GT(kSmallestFloat, 0.0f);
     EXPECT_LT(kSmallestFloat, 1e-44f);
     EXPECT_EQ(Normalized(Vec3(0)), Vec3(0));
+}
+
+TEST(Transform, StampMovesWithEveryChangeOfItselfOrAParentAndNotWithAWriteOfTheSameValue) {
+    Harness game(R"({"format":1,"objects":[{"name":"Rig","position":[1,2],
+        "children":[{"name":"Arm","position":[0.5,0]}]}]})",
+                 HarnessOptions::Bare());
+    Transform& rig = game.Object("Rig").transform;
+    Transform& arm = game.Object("Arm").transform;
+    const std::uint64_t before = arm.WorldStamp();
+
+    // Unchanged values, as an animator writes them frame after frame.
+    arm.SetLocalPosition(arm.LocalPosition());
+    arm.SetLocalRotation(arm.LocalRotation());
+    arm.SetLocalScale(arm.LocalScale());
+    rig.SetPosition(rig.Position());
+    EXPECT_EQ(arm.WorldStamp(), before);
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"own position", [&] { arm.SetLocalPosition(Vec3(0.5f, 0.25f, 0)); }},
+        {"own turn", [&] { arm.SetLocalRotation(RotationZ(30)); }},
+        {"own scale", [&] { arm.SetLocalScale(Vec3(-1, 1, 1)); }},
+        {"parent's position", [&] { rig.SetPosition(Vec3(3, 2, 0)); }},
+        {"zero's sign", [&] { arm.SetLocalPosition(Vec3(0.5f, 0.25f, -0.0f)); }},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t stamp = arm.WorldStamp();
+        c.change();
+        EXPECT_GT(arm.WorldStamp(), stamp) << c.name;
+    }
 }
