@@ -1,14 +1,16 @@
 // The touch layout of the level canvas, laid out on screens of every usual shape (16:9 to 21:9,
 // 4:3, phone and tablet sizes): every button at least 12 % of the screen's height (and 96 px at
 // 1080p), on the screen, in a bottom corner within a thumb's reach, none over another or over the
-// hearts, the coin count and the pause button; for each staff's buttons, all three attacks shown. With
-// ELLOR_SCREENSHOTS=DIR the three aspects are kept as DIR/touch_<aspect>.png (docs/ holds them).
+// hearts, the coin count, the key slots, the pause button and the story's dialogue box; for each staff's
+// buttons, all three attacks shown. With ELLOR_SCREENSHOTS=DIR the three aspects are kept as
+// DIR/touch_<aspect>.png (docs/ holds them).
 #include "game/support/IntroSkip.hpp"
 #include "platform/backend/sdl/ModuleWiring.hpp"
 #include "platform/backend/sdl/Screenshot.hpp"
 #include "platform/backend/sdl/SdlLibraries.hpp"
 #include "platform/backend/sdl/SdlRenderDevice.hpp"
 #include "platform/ui/PointerEvents.hpp"
+#include "story/TextWriter.hpp"
 #include "support/Harness.hpp"
 #include "support/ScreenPointer.hpp"
 #include "ui/PressButton.hpp"
@@ -121,9 +123,19 @@ TEST_P(TouchLayoutOn, ButtonsAreLargeInTheBottomCornersAndCoverNothing) {
         << "the keyboard's icons give way";
     const float w = static_cast<float>(screen.width);
     const float h = static_cast<float>(screen.height);
-    const ScreenBox hud[] = {BoxOf(game, "/AllCanvas/MobileCanvas/Hearts"),
-                             BoxOf(game, "/AllCanvas/MobileCanvas/CoinBox"),
-                             BoxOf(game, "/AllCanvas/MobileCanvas/PauseButton")};
+    const ScreenBox hud[] = {
+        BoxOf(game, "/AllCanvas/MobileCanvas/Hearts"), BoxOf(game, "/AllCanvas/MobileCanvas/CoinBox"),
+        BoxOf(game, "/AllCanvas/MobileCanvas/KeySlots"), BoxOf(game, "/AllCanvas/MobileCanvas/PauseButton")};
+    // The story's dialogue boxes (level 1 starts with a hint typed in one) sit between the corners.
+    std::vector<ScreenBox> covered(std::begin(hud), std::end(hud));
+    game.GetScene().VisitAll([&](SceneObject& object) {
+        if (object.name == "Panel" && object.Parent() && object.Parent()->GetComponent<ellor::TextWriter>() &&
+            object.ActiveInHierarchy()) {
+            covered.push_back(BoxOf(game, object.Path()));
+        }
+        return true;
+    });
+    ASSERT_GT(covered.size(), std::size(hud)) << "no dialogue box shown to check";
     for (const char* staff : kStaffs) {
         SCOPED_TRACE(staff);
         level.Equip(staff);
@@ -144,8 +156,9 @@ TEST_P(TouchLayoutOn, ButtonsAreLargeInTheBottomCornersAndCoverNothing) {
             const bool leftCorner = box.max.x <= 0.4f * w;
             const bool rightCorner = box.min.x >= 0.6f * w;
             EXPECT_TRUE(leftCorner || rightCorner) << "in a bottom corner";
-            for (const ScreenBox& shown : hud) {
-                EXPECT_FALSE(Overlap(box, shown)) << "covers the hearts, the coins or the pause button";
+            for (const ScreenBox& shown : covered) {
+                EXPECT_FALSE(Overlap(box, shown))
+                    << "covers the hearts, the coins, the key slots, the pause button or a dialogue box";
             }
             for (const ScreenBox& other : boxes) {
                 EXPECT_FALSE(Overlap(box, other)) << "over another button";
