@@ -30,6 +30,7 @@
 #include "game/levels/LevelPilot.hpp"
 #include "game/levels/LevelRoutes.hpp"
 #include "game/levels/LevelStart.hpp"
+#include "game/support/IntroSkip.hpp"
 #include "platform/backend/sdl/ModuleWiring.hpp"
 #include "platform/backend/sdl/SdlLibraries.hpp"
 #include "platform/backend/sdl/SdlRenderDevice.hpp"
@@ -119,6 +120,10 @@ std::unique_ptr<Harness> StartRun(std::string_view scene, Offscreen& offscreen) 
         throw std::runtime_error("no scene " + std::string(scene) + " in the build list");
     }
     platform::testing::StartAsCommandLine(*game, entry->index);
+    // Level 1's story is skipped as a player skips it (and as its whole-game tests do).
+    if (!ellor::testing::SkipIntro(*game)) {
+        throw std::runtime_error(std::string(scene) + ": the story could not be skipped");
+    }
     return game;
 }
 
