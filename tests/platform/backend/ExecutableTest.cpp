@@ -49,6 +49,16 @@ protected:
         return result;
     }
 
+    // A shell prefix that runs the program and sends it SIGINT once it logs its start: a signal that
+    // comes before the window system is up ends it outright, which a loaded machine makes likely.
+    // The program replaces the shell (exec), so it keeps the shell's pid and a normal SIGINT.
+    std::string InterruptOnceStarted() const {
+        const std::string started = "grep -q \"starting at scene\" \"" + (dir / "stderr.txt").string() + "\"";
+        const std::string watcher = "(i=0; while [ $i -lt 600 ] && kill -0 $$ 2>/dev/null && ! " + started +
+                                    "; do sleep 0.1; i=$((i+1)); done; kill -INT $$ 2>/dev/null)";
+        return "sh -c '" + watcher + " & exec \"$0\" \"$@\"'";
+    }
+
     std::string Common() const {
         return "--assets '" + assets.string() + "' --prefs '" + prefs.string() + "' ";
     }
@@ -229,7 +239,7 @@ TEST_F(EllorBinary, AHeadlessScreenshotShowsTheLastFrameHoweverTheRunEnds) {
     const Case cases[] = {
         {"after --frames", "--frames 3", "", true},
         {"with the recording it replays", "--replay '" + tape.string() + "'", "", true},
-        {"when interrupted", "", "timeout --preserve-status -s INT 1", false},
+        {"when interrupted", "--scene 0", InterruptOnceStarted(), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.end);
