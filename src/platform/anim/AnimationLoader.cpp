@@ -2,6 +2,7 @@
 
 #include "platform/anim/ClipParser.hpp"
 #include "platform/anim/JsonFields.hpp"
+#include "platform/base/JsonText.hpp"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -401,11 +402,9 @@ AnimatorLoadResult ParseAnimatorController(const json& data, std::string_view fi
 
 AnimatorLoadResult ParseAnimatorControllerText(std::string_view text, std::string_view file) {
     json data;
-    try {
-        data = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& error) {
+    if (std::string error; !ParseJson(text, data, error)) {
         AnimatorLoadResult result;
-        result.errors.push_back(std::string(file) + ": not valid JSON (" + error.what() + ")");
+        result.errors.push_back(std::string(file) + ": " + error);
         return result;
     }
     return ParseAnimatorController(data, file);

@@ -2,6 +2,10 @@
 
 #include "platform/core/Resources.hpp"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 namespace platform {
 
 std::string JsonKind(const nlohmann::json& v) {
@@ -26,6 +30,40 @@ std::string JsonKind(const nlohmann::json& v) {
     }
 }
 
+void FieldCodec<int>::Read(const nlohmann::json& v, int& out, LoadContext& ctx) {
+    if (!v.is_number_integer()) {
+        ctx.Fail("expected int, got " + JsonKind(v));
+    }
+    const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <=
+                                                   static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                                             : v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                                   v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) {
+        ctx.Fail("the integer " + v.dump() + " is beyond the range of an int");
+    }
+    out = v.get<int>();
+}
+
+void FieldCodec<double>::Read(const nlohmann::json& v, double& out, LoadContext& ctx) {
+    if (!v.is_number()) {
+        ctx.Fail("expected float, got " + JsonKind(v));
+    }
+    const double value = v.get<double>();
+    if (!std::isfinite(value)) {
+        ctx.Fail("the number is beyond the range of a float");
+    }
+    out = value;
+}
+
+void FieldCodec<float>::Read(const nlohmann::json& v, float& out, LoadContext& ctx) {
+    double value = 0;
+    FieldCodec<double>::Read(v, value, ctx);
+    if (std::abs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
+        ctx.Fail("the number " + v.dump() + " is beyond the range of a float");
+    }
+    out = static_cast<float>(value);
+}
+
 namespace {
 template <int N> void ReadVector(const nlohmann::json& v, float (&out)[N], int minimum, LoadContext& ctx) {
     if (!v.is_array() || static_cast<int>(v.size()) < minimum || static_cast<int>(v.size()) > N) {
@@ -36,7 +74,7 @@ template <int N> void ReadVector(const nlohmann::json& v, float (&out)[N], int m
         if (!v[i].is_number()) {
             ctx.Fail("expected numbers in the vector");
         }
-        out[i] = v[i].get<float>();
+        FieldCodec<float>::Read(v[i], out[i], ctx);
     }
 }
 } // namespace

@@ -52,11 +52,23 @@ const TypeInfo* NamedComponentType(std::string_view typeName, LoadContext& ctx);
     }
 
 PLATFORM_SIMPLE_CODEC(bool, "bool", v.is_boolean());
-PLATFORM_SIMPLE_CODEC(int, "int", v.is_number_integer());
-PLATFORM_SIMPLE_CODEC(float, "float", v.is_number());
-PLATFORM_SIMPLE_CODEC(double, "float", v.is_number());
 PLATFORM_SIMPLE_CODEC(std::string, "string", v.is_string());
 #undef PLATFORM_SIMPLE_CODEC
+
+// Numbers are refused unless they fit: an int within its range, a float finite and within a
+// float's range (3.5e38 would become an infinity that nothing downstream can use).
+template <> struct FieldCodec<int> {
+    static std::string Kind() { return "int"; }
+    static void Read(const nlohmann::json& v, int& out, LoadContext& ctx);
+};
+template <> struct FieldCodec<float> {
+    static std::string Kind() { return "float"; }
+    static void Read(const nlohmann::json& v, float& out, LoadContext& ctx);
+};
+template <> struct FieldCodec<double> {
+    static std::string Kind() { return "float"; }
+    static void Read(const nlohmann::json& v, double& out, LoadContext& ctx);
+};
 
 template <> struct FieldCodec<Vec2> {
     static std::string Kind() { return "vector [x, y]"; }
@@ -86,7 +98,9 @@ template <typename E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> 
     static std::string Kind() { return "enum"; }
     static void Read(const nlohmann::json& v, E& out, LoadContext& ctx) {
         if (v.is_number_integer()) {
-            out = static_cast<E>(v.get<int>());
+            int number = 0;
+            FieldCodec<int>::Read(v, number, ctx);
+            out = static_cast<E>(number);
             return;
         }
         if constexpr (requires { EnumNames<E>::names; }) {

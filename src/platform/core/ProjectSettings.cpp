@@ -1,11 +1,22 @@
 #include "platform/core/ProjectSettings.hpp"
 
+#include "platform/base/JsonText.hpp"
 #include "platform/core/LoadContext.hpp"
 
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace platform {
+
+namespace {
+std::string FormatLimit(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+} // namespace
 
 ProjectSettings::ProjectSettings() {
     layerNames[0] = "Default";
@@ -41,13 +52,15 @@ void ProjectSettings::SetLayersCollide(int a, int b, bool collide) {
 }
 
 ProjectSettings ProjectSettings::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         throw LoadError(file.string() + ": cannot be read");
     }
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded()) {
-        throw LoadError(file.string() + ": not valid JSON");
+    std::ostringstream text;
+    text << in.rdbuf();
+    nlohmann::json json;
+    if (std::string error; !ParseJson(text.str(), json, error)) {
+        throw LoadError(file.string() + ": " + error);
     }
     return FromJson(json, file.string());
 }
@@ -110,22 +123,30 @@ ProjectSettings ProjectSettings::FromJson(const nlohmann::json& json, const std:
             s.tags.push_back(tag.get<std::string>());
         }
     }
+    // The physics simulation gets these numbers as they are: each is kept within what it can step.
+    const auto within = [](const nlohmann::json& v, double low, double high) {
+        return v.is_number() && v.get<double>() >= low && v.get<double>() <= high;
+    };
     if (json.contains("gravity")) {
         const auto& g = json["gravity"];
-        if (!g.is_array() || g.size() != 2 || !g[0].is_number() || !g[1].is_number()) {
-            fail("gravity", "expected [x, y]");
+        if (!g.is_array() || g.size() != 2 || !within(g[0], -kMaxGravity, kMaxGravity) ||
+            !within(g[1], -kMaxGravity, kMaxGravity)) {
+            fail("gravity", "expected [x, y], each from -" + FormatLimit(kMaxGravity) + " to " +
+                                FormatLimit(kMaxGravity) + " units per second squared");
         }
         s.gravity = {g[0].get<float>(), g[1].get<float>()};
     }
     if (json.contains("fixedStep")) {
-        if (!json["fixedStep"].is_number() || json["fixedStep"].get<float>() <= 0) {
-            fail("fixedStep", "expected a positive number of seconds");
+        if (!within(json["fixedStep"], kMinFixedStep, kMaxFixedStep)) {
+            fail("fixedStep",
+                 "expected seconds from " + FormatLimit(kMinFixedStep) + " to " + FormatLimit(kMaxFixedStep));
         }
         s.fixedStep = json["fixedStep"].get<float>();
     }
     if (json.contains("maxFrameDelta")) {
-        if (!json["maxFrameDelta"].is_number() || json["maxFrameDelta"].get<float>() < 0.35f) {
-            fail("maxFrameDelta", "expected seconds, at least 0.35 (long frames the game relies on)");
+        if (!within(json["maxFrameDelta"], 0.35, kMaxFrameDeltaCap)) {
+            fail("maxFrameDelta", "expected seconds from 0.35 (long frames the game relies on) to " +
+                                      FormatLimit(kMaxFrameDeltaCap));
         }
         s.maxFrameDelta = json["maxFrameDelta"].get<float>();
     }
@@ -134,7 +155,8 @@ ProjectSettings ProjectSettings::FromJson(const nlohmann::json& json, const std:
             fail("priorities", "expected {\"Type\": number}");
         }
         for (const auto& [type, value] : json["priorities"].items()) {
-            if (!value.is_number_integer()) {
+            if (!value.is_number_integer() ||
+                !within(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) {
                 fail("priorities." + type, "expected an integer");
             }
             s.priorities[type] = value.get<int>();

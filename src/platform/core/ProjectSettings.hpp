@@ -14,6 +14,13 @@
 
 namespace platform {
 
+// Bounds of the physics settings: a smaller step would take thousands of steps a frame, larger
+// numbers overflow the simulation.
+inline constexpr double kMaxGravity = 1000;
+inline constexpr double kMinFixedStep = 0.001;
+inline constexpr double kMaxFixedStep = 0.25;
+inline constexpr double kMaxFrameDeltaCap = 10;
+
 struct ProjectSettings {
     std::array<std::string, 32> layerNames{};
     // collides[a] bit b: layers a and b collide. Symmetric.

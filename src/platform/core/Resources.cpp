@@ -1,16 +1,45 @@
 #include "platform/core/Resources.hpp"
 
+#include "platform/base/JsonText.hpp"
 #include "platform/core/LoadContext.hpp"
 #include "platform/core/TemplateMerge.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 namespace platform {
 
 namespace {
-constexpr int kMaxTemplateDepth = 16;
+[[noreturn]] void RefuseObjectDepth(const std::string& source) {
+    throw LoadError(source + ": objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
 }
+
+// Levels of objects in an expanded tree, its root counted.
+int ObjectDepth(const nlohmann::json& node) {
+    int deepest = 0;
+    if (node.is_object() && node.contains("children") && node["children"].is_array()) {
+        for (const auto& child : node["children"]) {
+            deepest = std::max(deepest, ObjectDepth(child));
+        }
+    }
+    return deepest + 1;
+}
+
+// Pops the template being built however its build ends.
+class BuildingTemplate {
+public:
+    BuildingTemplate(std::vector<std::string>& stack, std::string name) : stack(stack) {
+        stack.push_back(std::move(name));
+    }
+    ~BuildingTemplate() { stack.pop_back(); }
+    BuildingTemplate(const BuildingTemplate&) = delete;
+    BuildingTemplate& operator=(const BuildingTemplate&) = delete;
+
+private:
+    std::vector<std::string>& stack;
+};
+} // namespace
 
 Resources::Resources() = default;
 Resources::~Resources() = default;
@@ -41,18 +70,23 @@ std::shared_ptr<const nlohmann::json> Resources::ReadJson(const std::filesystem:
     }
     std::stringstream text;
     text << in.rdbuf();
-    auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
-    if (parsed.is_discarded()) {
-        throw LoadError(key + ": not valid JSON");
+    nlohmann::json parsed;
+    if (std::string error; !ParseJson(text.str(), parsed, error)) {
+        throw LoadError(key + ": " + error);
     }
     auto shared = std::make_shared<const nlohmann::json>(std::move(parsed));
     files[key] = shared;
     return shared;
 }
 
-nlohmann::json Resources::Expand(const nlohmann::json& node, const std::string& source, int depth) {
-    if (depth > kMaxTemplateDepth) {
-        throw LoadError(source + ": templates nest too deep (a template that contains itself?)");
+nlohmann::json Resources::Expand(const nlohmann::json& node, const std::string& source) {
+    std::lock_guard lock(mutex);
+    return ExpandNode(node, source, 1);
+}
+
+nlohmann::json Resources::ExpandNode(const nlohmann::json& node, const std::string& source, int level) {
+    if (level > kMaxObjectDepth) {
+        RefuseObjectDepth(source);
     }
     nlohmann::json result = node;
     if (node.is_object() && node.contains("template")) {
@@ -66,6 +100,9 @@ nlohmann::json Resources::Expand(const nlohmann::json& node, const std::string& 
         } catch (const LoadError& e) {
             throw LoadError(source + ": template \"" + name + "\": " + e.what());
         }
+        if (level - 1 + inner->objectDepth > kMaxObjectDepth) {
+            RefuseObjectDepth(source);
+        }
         result = ApplyInstance(*inner->tree, node, source);
         result.erase("template");
         result.erase("overrides");
@@ -73,14 +110,25 @@ nlohmann::json Resources::Expand(const nlohmann::json& node, const std::string& 
     }
     if (result.is_object() && result.contains("children") && result["children"].is_array()) {
         for (auto& child : result["children"]) {
-            child = Expand(child, source, depth + 1);
+            child = ExpandNode(child, source, level + 1);
         }
     }
     return result;
 }
 
-TemplateRef Resources::BuildTemplate(std::string name, const nlohmann::json& raw, std::string source,
-                                     int depth) {
+TemplateRef Resources::BuildTemplate(std::string name, const nlohmann::json& raw, std::string source) {
+    if (std::find(building.begin(), building.end(), name) != building.end()) {
+        std::string chain;
+        for (const std::string& outer : building) {
+            chain += outer + " -> ";
+        }
+        throw LoadError(source + ": template \"" + name + "\" contains itself (" + chain + name + ")");
+    }
+    if (static_cast<int>(building.size()) >= kMaxTemplateDepth) {
+        throw LoadError(source + ": templates nest deeper than " + std::to_string(kMaxTemplateDepth) +
+                        " levels");
+    }
+    const BuildingTemplate marker(building, name);
     if (!raw.is_object()) {
         throw LoadError(source + ": a template is an object");
     }
@@ -94,9 +142,10 @@ TemplateRef Resources::BuildTemplate(std::string name, const nlohmann::json& raw
         }
         tree = &raw["root"];
     }
-    auto expanded = std::make_shared<const nlohmann::json>(Expand(*tree, source, depth + 1));
+    auto expanded = std::make_shared<const nlohmann::json>(ExpandNode(*tree, source, 1));
+    const int objectDepth = ObjectDepth(*expanded);
     return std::make_shared<const Template>(
-        Template{std::move(name), std::move(source), std::move(expanded)});
+        Template{std::move(name), std::move(source), std::move(expanded), objectDepth});
 }
 
 TemplateRef Resources::LoadTemplate(std::string_view path) {
@@ -106,7 +155,7 @@ TemplateRef Resources::LoadTemplate(std::string_view path) {
     }
     const std::string relative = "templates/" + std::string(path) + ".json";
     auto raw = ReadJson(relative);
-    auto built = BuildTemplate(std::string(path), *raw, relative, 0);
+    auto built = BuildTemplate(std::string(path), *raw, relative);
     templates[std::string(path)] = built;
     return built;
 }
@@ -129,7 +178,7 @@ TemplateRef Resources::FindResource(std::string_view name) {
 
 void Resources::AddTemplate(std::string name, const nlohmann::json& tree, std::string source) {
     std::lock_guard lock(mutex);
-    templates[name] = BuildTemplate(name, tree, std::move(source), 0);
+    templates[name] = BuildTemplate(name, tree, std::move(source));
 }
 
 void Resources::AddDataObject(std::string name, std::shared_ptr<void> object) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 namespace platform {
 
@@ -46,17 +47,22 @@ public:
     // Refuses a path that leaves the asset folder.
     std::filesystem::path Resolve(const std::filesystem::path& relative) const;
 
-    // Replaces template instances in an object tree by their merged trees, recursively.
-    nlohmann::json Expand(const nlohmann::json& node, const std::string& source, int depth = 0);
+    // Replaces template instances in an object tree by their merged trees, recursively. Refuses a
+    // template that contains itself (directly or through others), templates nested deeper than
+    // kMaxTemplateDepth and objects nested deeper than kMaxObjectDepth.
+    nlohmann::json Expand(const nlohmann::json& node, const std::string& source);
 
 private:
-    TemplateRef BuildTemplate(std::string name, const nlohmann::json& raw, std::string source, int depth);
+    TemplateRef BuildTemplate(std::string name, const nlohmann::json& raw, std::string source);
+    nlohmann::json ExpandNode(const nlohmann::json& node, const std::string& source, int level);
 
     std::filesystem::path root;
     std::recursive_mutex mutex;
     std::map<std::string, TemplateRef, std::less<>> templates;
     std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> files;
     std::map<std::string, std::shared_ptr<void>, std::less<>> dataObjects;
+    // Templates being built, outermost first: a template met again on its way in contains itself.
+    std::vector<std::string> building;
 };
 
 } // namespace platform

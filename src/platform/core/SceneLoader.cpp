@@ -82,7 +82,23 @@ Vec3 ReadVec3(const nlohmann::json& v, Vec3 fallbackZ, BuildContext& ctx, const 
         ctx.field = what;
         ctx.Fail("expected [x, y] or [x, y, z]");
     }
-    return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : fallbackZ.z};
+    ctx.field = what;
+    Vec3 out = fallbackZ;
+    FieldCodec<float>::Read(v[0], out.x, ctx);
+    FieldCodec<float>::Read(v[1], out.y, ctx);
+    if (v.size() == 3) {
+        FieldCodec<float>::Read(v[2], out.z, ctx);
+    }
+    ctx.field.clear();
+    return out;
+}
+
+float ReadNumber(const nlohmann::json& v, BuildContext& ctx, const char* what) {
+    ctx.field = what;
+    float out = 0;
+    FieldCodec<float>::Read(v, out, ctx);
+    ctx.field.clear();
+    return out;
 }
 
 void ReadObjectProperties(SceneObject& object, const nlohmann::json& node, BuildContext& ctx) {
@@ -125,7 +141,7 @@ void ReadObjectProperties(SceneObject& object, const nlohmann::json& node, Build
     if (node.contains("rotation")) {
         const auto& r = node["rotation"];
         if (r.is_number()) {
-            object.transform.SetLocalRotation(RotationZ(r.get<float>()));
+            object.transform.SetLocalRotation(RotationZ(ReadNumber(r, ctx, "rotation")));
         } else {
             object.transform.SetLocalRotation(FromEuler(ReadVec3(r, Vec3(0), ctx, "rotation")));
         }
@@ -133,7 +149,7 @@ void ReadObjectProperties(SceneObject& object, const nlohmann::json& node, Build
     if (node.contains("scale")) {
         const auto& s = node["scale"];
         if (s.is_number()) {
-            object.transform.SetLocalScale(Vec3(s.get<float>()));
+            object.transform.SetLocalScale(Vec3(ReadNumber(s, ctx, "scale")));
         } else {
             object.transform.SetLocalScale(ReadVec3(s, Vec3(1), ctx, "scale"));
         }
@@ -186,9 +202,12 @@ void ReadComponent(SceneObject& object, const nlohmann::json& entry, BuildContex
     ctx.field.clear();
 }
 
-SceneObject& BuildNode(const nlohmann::json& node, SceneObject* parent, BuildContext& ctx) {
+SceneObject& BuildNode(const nlohmann::json& node, SceneObject* parent, BuildContext& ctx, int level = 1) {
     if (!node.is_object()) {
         ctx.Fail("an object is a JSON object");
+    }
+    if (level > kMaxObjectDepth) {
+        ctx.Fail("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
     }
     std::string name = "Object";
     if (node.contains("name")) {
@@ -217,7 +236,7 @@ SceneObject& BuildNode(const nlohmann::json& node, SceneObject* parent, BuildCon
             ctx.Fail("expected a list");
         }
         for (const auto& child : node["children"]) {
-            BuildNode(child, &object, ctx);
+            BuildNode(child, &object, ctx, level + 1);
             ctx.current = &object;
             ctx.objectPath = object.Path();
         }

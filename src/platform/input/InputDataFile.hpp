@@ -1,11 +1,13 @@
 #pragma once
 // Reads an input data file (bindings, recordings) and hands its JSON to a reader; every refusal
 // names the file once.
+#include "platform/base/JsonText.hpp"
 #include "platform/input/InputDataError.hpp"
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 namespace platform {
@@ -16,11 +18,11 @@ template <typename Reader> auto ReadInputDataFile(const std::filesystem::path& f
     if (!in) {
         throw InputDataError("cannot open " + file.string());
     }
+    std::ostringstream text;
+    text << in.rdbuf();
     nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw InputDataError(name + ": not valid JSON (" + e.what() + ")");
+    if (std::string error; !ParseJson(text.str(), doc, error)) {
+        throw InputDataError(name + ": " + error);
     }
     try {
         return read(doc);

@@ -96,6 +96,23 @@ double Fields::AsNumber(std::string_view field, const nlohmann::json& value) con
     return d;
 }
 
+float Fields::AsFloat(std::string_view field, const nlohmann::json& value) const {
+    const double d = AsNumber(field, value);
+    if (std::abs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+        Fail(field, "the number is beyond the range of a float");
+    }
+    return static_cast<float>(d);
+}
+
+float Fields::Float(std::string_view field) const {
+    return AsFloat(field, Get(field));
+}
+
+float Fields::Float(std::string_view field, float fallback) const {
+    const auto it = object.find(field);
+    return it == object.end() ? fallback : AsFloat(field, *it);
+}
+
 int Fields::Int(std::string_view field) const {
     return AsInt(field, Get(field));
 }

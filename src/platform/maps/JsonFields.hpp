@@ -31,6 +31,9 @@ public:
     int Int(std::string_view field, int fallback) const;
     double Number(std::string_view field) const;
     double Number(std::string_view field, double fallback) const;
+    // A number that fits a float (positions, sizes, factors); refuses anything beyond its range.
+    float Float(std::string_view field) const;
+    float Float(std::string_view field, float fallback) const;
     bool Bool(std::string_view field, bool fallback) const;
     std::string String(std::string_view field) const;
     std::string String(std::string_view field, std::string_view fallback) const;
@@ -43,6 +46,7 @@ public:
 private:
     int AsInt(std::string_view field, const nlohmann::json& value) const;
     double AsNumber(std::string_view field, const nlohmann::json& value) const;
+    float AsFloat(std::string_view field, const nlohmann::json& value) const;
 
     const nlohmann::json& object;
     std::string where;

@@ -13,13 +13,9 @@ std::vector<Vec2> ReadPoints(const Fields& object, std::string_view field) {
     const auto* list = object.Array(field);
     for (const auto& point : *list) {
         const Fields p(point, object.Where() + ": " + std::string(field) + " point");
-        points.push_back({static_cast<float>(p.Number("x")), static_cast<float>(p.Number("y"))});
+        points.push_back({p.Float("x"), p.Float("y")});
     }
     return points;
-}
-
-float ToFloat(double value) {
-    return static_cast<float>(value);
 }
 } // namespace
 
@@ -34,9 +30,9 @@ MapObject ReadObject(const nlohmann::json& json, const std::string& layerWhere, 
     }
     object.name = fields.String("name", "");
     object.type = fields.TypeOrClass();
-    object.position = {ToFloat(fields.Number("x", 0)), ToFloat(fields.Number("y", 0))};
-    object.size = {ToFloat(fields.Number("width", 0)), ToFloat(fields.Number("height", 0))};
-    object.rotation = ToFloat(fields.Number("rotation", 0));
+    object.position = {fields.Float("x", 0), fields.Float("y", 0)};
+    object.size = {fields.Float("width", 0), fields.Float("height", 0)};
+    object.rotation = fields.Float("rotation", 0);
     object.visible = fields.Bool("visible", true);
     object.properties = ReadProperties(fields, paths, baseDir);
 

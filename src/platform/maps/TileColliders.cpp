@@ -133,16 +133,27 @@ bool LayerMakesColliders(const TiledMap& map, const TileLayer& layer) {
     return *value;
 }
 
-std::vector<TileShape> BuildTileColliders(const TiledMap& map, float pixelsPerUnit) {
+namespace {
+std::vector<TileShape> ShapesOfGroups(const TiledMap& map, const std::vector<LayerGroup>& groups,
+                                      float pixelsPerUnit) {
     const MapUnits units(map, pixelsPerUnit);
     std::vector<TileShape> shapes;
-    for (const LayerGroup& group : GroupByOffset(map)) {
+    for (const LayerGroup& group : groups) {
         AddGroupShapes(map, group, units, shapes);
     }
     // Solids of every offset group first, then triggers by name.
     std::stable_sort(shapes.begin(), shapes.end(),
                      [](const TileShape& a, const TileShape& b) { return KindBefore(a.kind, b.kind); });
     return shapes;
+}
+} // namespace
+
+std::vector<TileShape> BuildTileColliders(const TiledMap& map, float pixelsPerUnit) {
+    return ShapesOfGroups(map, GroupByOffset(map), pixelsPerUnit);
+}
+
+std::vector<TileShape> BuildLayerColliders(const TiledMap& map, const TileLayer& layer, float pixelsPerUnit) {
+    return ShapesOfGroups(map, {LayerGroup{layer.offset, {&layer}}}, pixelsPerUnit);
 }
 
 } // namespace platform

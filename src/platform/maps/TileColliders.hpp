@@ -38,5 +38,8 @@ bool LayerMakesColliders(const TiledMap& map, const TileLayer& layer);
 
 // Solid boxes first, then trigger volumes by name; within a kind, top row first.
 std::vector<TileShape> BuildTileColliders(const TiledMap& map, float pixelsPerUnit = kDefaultPixelsPerUnit);
+// The same for one tile layer of the map on its own (its "collider" property is not consulted).
+std::vector<TileShape> BuildLayerColliders(const TiledMap& map, const TileLayer& layer,
+                                           float pixelsPerUnit = kDefaultPixelsPerUnit);
 
 } // namespace platform

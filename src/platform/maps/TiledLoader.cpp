@@ -8,6 +8,8 @@
 #include "platform/maps/TilesetReader.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 namespace platform {
@@ -42,11 +44,19 @@ public:
             info.groupPath = parent.groupPath;
             info.className = fields.String("class", "");
             info.visible = parent.visible && fields.Bool("visible", true);
-            info.opacity = parent.opacity * static_cast<float>(fields.Number("opacity", 1));
-            info.offset = parent.offset + Vec2(static_cast<float>(fields.Number("offsetx", 0)),
-                                               static_cast<float>(fields.Number("offsety", 0)));
-            info.parallax = parent.parallax * Vec2(static_cast<float>(fields.Number("parallaxx", 1)),
-                                                   static_cast<float>(fields.Number("parallaxy", 1)));
+            const float opacity = fields.Float("opacity", 1);
+            if (!(opacity >= 0 && opacity <= 1)) {
+                fields.Fail("opacity", "expected an opacity from 0 to 1");
+            }
+            info.opacity = parent.opacity * opacity;
+            info.offset = parent.offset + Vec2(fields.Float("offsetx", 0), fields.Float("offsety", 0));
+            info.parallax =
+                parent.parallax * Vec2(fields.Float("parallaxx", 1), fields.Float("parallaxy", 1));
+            if (!std::isfinite(info.offset.x) || !std::isfinite(info.offset.y) ||
+                !std::isfinite(info.parallax.x) || !std::isfinite(info.parallax.y)) {
+                fields.Fail("offsetx",
+                            "the layer's offset or parallax, added to its groups', is beyond float range");
+            }
             info.tint = fields.Colour("tintcolor");
             info.properties = ReadProperties(fields, paths, MapDir());
 
@@ -78,7 +88,8 @@ public:
                          [](const Tileset& a, const Tileset& b) { return a.firstGid < b.firstGid; });
         for (std::size_t i = 1; i < map.tilesets.size(); ++i) {
             const Tileset& previous = map.tilesets[i - 1];
-            if (map.tilesets[i].firstGid < previous.firstGid + std::max(previous.tileCount, 1)) {
+            if (map.tilesets[i].firstGid <
+                static_cast<std::int64_t>(previous.firstGid) + std::max(previous.tileCount, 1)) {
                 mapload::Fail(File() + ": tileset '" + map.tilesets[i].name + "'", "firstgid",
                               "overlaps the gids of tileset '" + previous.name + "'");
             }
@@ -209,6 +220,17 @@ TiledMap LoadTiledMap(const std::filesystem::path& file, const MapLoadOptions& o
     }
     if (map.tileWidth <= 0 || map.tileHeight <= 0) {
         fields.Fail("tilewidth", "tile size must be positive");
+    }
+    // Every tile layer holds width x height cells, and pixel sizes are exact in a float: a map past
+    // these bounds is refused before anything is made for it.
+    if (static_cast<std::int64_t>(map.width) * map.height > kMaxMapTiles) {
+        fields.Fail("width", "the map is " + std::to_string(map.width) + " x " + std::to_string(map.height) +
+                                 " tiles; at most " + std::to_string(kMaxMapTiles) + " tiles are supported");
+    }
+    if (static_cast<std::int64_t>(map.width) * map.tileWidth > kMaxMapPixels ||
+        static_cast<std::int64_t>(map.height) * map.tileHeight > kMaxMapPixels) {
+        fields.Fail("tilewidth",
+                    "the map is wider or taller than " + std::to_string(kMaxMapPixels) + " pixels");
     }
     map.backgroundColor = fields.Colour("backgroundcolor");
     map.properties = mapload::ReadProperties(fields, paths, map.file.parent_path());

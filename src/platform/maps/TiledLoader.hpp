@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/maps/TiledMap.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -17,6 +18,10 @@ struct MapLoadOptions {
     // where assets are not plain files. Throwing std::exception means "cannot read".
     std::function<std::string(const std::filesystem::path&)> readFile = {};
 };
+
+// The largest map read: tiles in all (a 4096 x 4096 map) and pixels along either side.
+inline constexpr std::int64_t kMaxMapTiles = std::int64_t{1} << 24;
+inline constexpr std::int64_t kMaxMapPixels = std::int64_t{1} << 24;
 
 // Reads a Tiled JSON map (.tmj) and its external tilesets (.tsj). Supported: orthogonal finite maps,
 // tile data as a JSON array or uncompressed base64, embedded and external tilesets, tile, object and

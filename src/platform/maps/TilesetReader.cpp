@@ -1,5 +1,6 @@
 #include "platform/maps/TilesetReader.hpp"
 
+#include "platform/base/JsonText.hpp"
 #include "platform/maps/JsonFields.hpp"
 #include "platform/maps/MapError.hpp"
 #include "platform/maps/PropertyReader.hpp"
@@ -57,8 +58,7 @@ void ReadTilesetBody(Tileset& tileset, const Fields& fields, const AssetPaths& p
     }
     if (fields.Has("tileoffset")) {
         const Fields offset(fields.Get("tileoffset"), fields.Where() + ": tileoffset");
-        tileset.tileOffset = {static_cast<float>(offset.Number("x", 0)),
-                              static_cast<float>(offset.Number("y", 0))};
+        tileset.tileOffset = {offset.Float("x", 0), offset.Float("y", 0)};
     }
     tileset.properties = ReadProperties(fields, paths, baseDir);
     if (const auto* tiles = fields.Array("tiles")) {
@@ -100,11 +100,11 @@ std::string ReadWholeFile(const MapLoadOptions& options, const std::filesystem::
 }
 
 nlohmann::json ParseJson(const std::string& text, const std::filesystem::path& file) {
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw MapError(file.generic_string() + ": not valid JSON: " + e.what());
+    nlohmann::json parsed;
+    if (std::string error; !platform::ParseJson(text, parsed, error)) {
+        throw MapError(file.generic_string() + ": " + error);
     }
+    return parsed;
 }
 
 Tileset ReadTileset(const nlohmann::json& entry, std::size_t index, const std::filesystem::path& mapFile,

@@ -39,10 +39,7 @@ void BuildColliders(Scene& scene, const TiledMap& map, const TileLayer& layer, S
     if (!LayerMakesColliders(map, layer)) {
         return;
     }
-    TiledMap single = map;
-    single.tileLayers = {layer};
-    single.objectLayers.clear();
-    const std::vector<TileShape> shapes = BuildTileColliders(single, options.pixelsPerUnit);
+    const std::vector<TileShape> shapes = BuildLayerColliders(map, layer, options.pixelsPerUnit);
     if (shapes.empty()) {
         return;
     }

@@ -1,6 +1,7 @@
 #include "platform/sound/FieldReader.hpp"
 
 #include "platform/base/Format.hpp"
+#include "platform/base/JsonText.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -162,14 +163,9 @@ void FieldReader::WarnUnknown(std::initializer_list<std::string_view> known) con
 }
 
 bool ParseJsonText(std::string_view text, json& out, LoadReport& report) {
-    out = json::parse(text, nullptr, false);
-    if (out.is_discarded()) {
-        // The non-throwing parse does not say where; a second, throwing parse does.
-        try {
-            out = json::parse(text);
-        } catch (const json::parse_error& e) {
-            report.Error("", std::string("not valid JSON: ") + e.what());
-        }
+    std::string error;
+    if (!platform::ParseJson(text, out, error)) {
+        report.Error("", error);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "platform/storage/BoolList.hpp"
 
+#include "platform/base/JsonText.hpp"
 #include "platform/storage/JsonScalars.hpp"
 
 #include <nlohmann/json.hpp>
@@ -20,8 +21,8 @@ BoolListRead ReadBoolList(std::string_view text) {
     if (IsBlankJson(text)) {
         return {BoolListRead::Kind::Empty, {}};
     }
-    nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
-    if (list.is_discarded() || !list.is_array()) {
+    nlohmann::json list;
+    if (std::string error; !ParseJson(text, list, error) || !list.is_array()) {
         return {BoolListRead::Kind::Malformed, {}};
     }
     BoolListRead read{BoolListRead::Kind::Value, {}};

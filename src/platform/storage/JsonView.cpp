@@ -1,5 +1,6 @@
 #include "platform/storage/JsonView.hpp"
 
+#include "platform/base/JsonText.hpp"
 #include "platform/storage/JsonScalars.hpp"
 
 #include <limits>
@@ -85,8 +86,8 @@ bool ParseJsonText(std::string_view text, const std::function<void(JsonView)>& u
     if (IsBlankJson(text)) {
         return false;
     }
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
+    nlohmann::json root;
+    if (std::string error; !ParseJson(text, root, error)) {
         return false;
     }
     use(JsonView(root));

@@ -1,5 +1,6 @@
 #include "platform/storage/PrefFileFormat.hpp"
 
+#include "platform/base/JsonText.hpp"
 #include "platform/storage/JsonScalars.hpp"
 
 #include <limits>
@@ -71,9 +72,9 @@ std::string WritePrefFile(const PrefValues& values) {
 }
 
 bool ReadPrefFile(std::string_view text, PrefValues& out, std::string& error) {
-    json file = json::parse(text, nullptr, false);
-    if (file.is_discarded()) {
-        error = IsBlankJson(text) ? "the file is empty" : "the file is not valid JSON";
+    json file;
+    if (std::string why; !ParseJson(text, file, why)) {
+        error = IsBlankJson(text) ? "the file is empty" : "the file is " + why;
         return false;
     }
     if (!file.is_object() || !file.contains("format") || !file.contains("values")) {

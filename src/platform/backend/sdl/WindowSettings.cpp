@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/WindowSettings.hpp"
 
+#include "platform/base/JsonText.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/storage/AtomicFile.hpp"
 
@@ -22,8 +23,8 @@ std::optional<nlohmann::json> ReadObject(const std::filesystem::path& file, std:
     }
     std::stringstream text;
     text << in.rdbuf();
-    auto doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    nlohmann::json doc;
+    if (std::string why; !ParseJson(text.str(), doc, why) || !doc.is_object()) {
         error = "not a JSON object";
         return std::nullopt;
     }

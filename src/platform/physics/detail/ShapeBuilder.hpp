@@ -23,6 +23,20 @@ struct FixtureStyle {
 std::string AddFixtures(b2Body& body, const std::vector<ColliderShape>& shapes, const Affine2& placement,
                         const FixtureStyle& style, std::vector<b2Fixture*>& out);
 
+// Coordinates and sizes handed to Box2D stay within this many units of the body (and bodies of
+// the origin): far beyond any level, and small enough that areas and inertias stay finite.
+inline constexpr float kPhysicsReach = 1e6f;
+inline constexpr float kMaxDensity = 1e6f;
+
+// Makes a body definition acceptable to Box2D (finite pose and velocities within reach,
+// non-negative damping). Returns what was changed, or "" when nothing needed to be.
+std::string MakeBodyDefSafe(b2BodyDef& def);
+
+// Mass, centre and rotational inertia for the body's fixtures scaled to `mass` (the fixtures'
+// own total when `mass` <= 0), with an inertia Box2D can always take: a body whose turning
+// inertia is lost to float rounding (a tiny collider far from its body) does not turn.
+b2MassData SafeMassData(const b2Body& body, float mass);
+
 // World box around shapes mapped by `toWorld` (no Box2D skin, no broad-phase margin).
 Bounds2 ShapeBounds(const std::vector<ColliderShape>& shapes, const Affine2& toWorld);
 

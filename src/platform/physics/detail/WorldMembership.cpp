@@ -52,6 +52,13 @@ void ShapeKey::Assign(const std::vector<float>& values) {
     }
 }
 
+void WorldState::WarnIfChanged(const SceneObject& object, const std::string& changed) {
+    if (!changed.empty()) {
+        const std::string text = "body of " + object.Path() + ": " + changed;
+        scene.Context().log.WarningOnce(text, text);
+    }
+}
+
 void WorldState::ColliderKey(const Collider& c, std::vector<float>& key) {
     key.clear();
     key.insert(key.end(),
@@ -87,6 +94,7 @@ BodyProxy* WorldState::EnsureBody(RigidBody& rb) {
     def.fixedRotation = Has(rb.constraints, BodyConstraints::FreezeRotation);
     def.allowSleep = false;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&proxy);
+    WarnIfChanged(*proxy.object, MakeBodyDefSafe(def));
     proxy.body = world.CreateBody(&def);
     proxy.lastPosition = proxy.body->GetPosition();
     proxy.lastAngle = proxy.body->GetAngle();
@@ -115,6 +123,7 @@ BodyProxy& WorldState::NewStaticBody(Collider& owner) {
     def.position = b2Vec2(proxy.readPosition.x, proxy.readPosition.y);
     def.angle = proxy.readAngle;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&proxy);
+    WarnIfChanged(*proxy.object, MakeBodyDefSafe(def));
     proxy.body = world.CreateBody(&def);
     proxy.lastPosition = proxy.body->GetPosition();
     proxy.lastAngle = proxy.body->GetAngle();
@@ -374,15 +383,9 @@ void WorldState::ApplyMass(BodyProxy& proxy) {
         return;
     }
     // Box2D derives mass from density; keep its distribution and scale it to the explicit mass.
-    body.ResetMassData();
-    b2MassData data;
-    body.GetMassData(&data);
-    const float wanted = proxy.rigidBody->mass > 0 ? proxy.rigidBody->mass : 1.0f;
-    if (data.mass > 0) {
-        const float scale = wanted / data.mass;
-        data.I *= scale;
-    }
-    data.mass = wanted;
+    const float mass = proxy.rigidBody->mass;
+    const b2MassData data =
+        SafeMassData(body, std::isfinite(mass) && mass > 0 ? std::min(mass, kMaxDensity) : 1.0f);
     body.SetMassData(&data);
 }
 

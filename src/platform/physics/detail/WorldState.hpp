@@ -203,6 +203,8 @@ private:
     BodyProxy& NewStaticBody(Collider& owner);
     void Attach(ColliderProxy& proxy, BodyProxy& body);
     void Build(ColliderProxy& proxy);
+    // One warning naming the object when its body needed MakeBodyDefSafe.
+    void WarnIfChanged(const SceneObject& object, const std::string& changed);
     void DestroyFixtures(ColliderProxy& proxy);
     void RemoveProxy(ColliderProxy& proxy);
     void RemoveBodyProxy(BodyProxy& proxy);

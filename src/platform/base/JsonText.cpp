@@ -1,0 +1,52 @@
+#include "platform/base/JsonText.hpp"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+int JsonNestingDepth(std::string_view text, int limit) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) {
+                return deepest;
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error) {
+    if (JsonNestingDepth(text) > kMaxJsonDepth) {
+        error = "arrays and objects nest deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return false;
+    }
+    try {
+        out = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        error = std::string("not valid JSON (") + e.what() + ")";
+        return false;
+    }
+    return true;
+}
+
+} // namespace platform
