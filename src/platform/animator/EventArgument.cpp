@@ -12,7 +12,9 @@ std::optional<int> WholeNumber(const AnimationEventArg& arg) {
         return *i;
     }
     if (const float* f = std::get_if<float>(&arg)) {
-        if (std::isfinite(*f) && std::trunc(*f) == *f && std::abs(*f) <= std::numeric_limits<int>::max()) {
+        // 2^31 is the first float past int's range (int's maximum itself rounds up to it).
+        constexpr float kPastInt = 2147483648.0f;
+        if (std::isfinite(*f) && std::trunc(*f) == *f && *f >= -kPastInt && *f < kPastInt) {
             return static_cast<int>(*f);
         }
     }

@@ -102,7 +102,8 @@ float ReadNumber(const nlohmann::json& v, BuildContext& ctx, const char* what) {
 }
 
 void ReadObjectProperties(SceneObject& object, const nlohmann::json& node, BuildContext& ctx) {
-    for (const auto& [key, value] : node.items()) {
+    for (const auto& item : node.items()) {
+        const std::string& key = item.key();
         if (std::find_if(std::begin(kObjectKeys), std::end(kObjectKeys),
                          [&](const char* k) { return key == k; }) == std::end(kObjectKeys)) {
             ctx.field = key;

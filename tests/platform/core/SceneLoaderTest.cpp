@@ -116,6 +116,18 @@ TEST(SceneLoader, RefusesBrokenFilesNamingObjectAndField) {
         {R"({"format":1,"objects":[{"name":"A","colour":1}]})", {"/A", "colour", "unknown object field"}},
         {R"({"format":2,"objects":[]})", {"format"}},
         {R"({"format":1,"objects":[{"template":"does/not/exist"}]})", {"does/not/exist"}},
+        // Numbers past float range would become infinities that physics cannot take.
+        {R"({"format":1,"objects":[{"name":"A","position":[3.5e38,0]}]})",
+         {"/A", "position", "range of a float"}},
+        {R"({"format":1,"objects":[{"name":"A","scale":-1e39}]})", {"/A", "scale", "range of a float"}},
+        {R"({"format":1,"objects":[{"name":"A","rotation":[0,0,1e39]}]})",
+         {"/A", "rotation", "range of a float"}},
+        {R"({"format":1,"objects":[{"name":"A","components":[{"type":"Probe","value":9e38}]}]})",
+         {"/A", "Probe.value", "range of a float"}},
+        {R"({"format":1,"objects":[{"name":"A","components":[{"type":"TestHolder","offset":[1,2,4e38]}]}]})",
+         {"/A", "TestHolder.offset", "range of a float"}},
+        {R"({"format":1,"objects":[{"name":"A","components":[{"type":"Probe","counter":3000000000}]}]})",
+         {"/A", "Probe.counter", "range of an int"}},
     };
     for (const auto& c : cases) {
         const std::string message = Refusal(c.scene);

@@ -300,6 +300,28 @@ const Refusal kRefusals[] = {
          j["tilesets"].push_back(second);
      },
      {"tileset 'second'", "field 'firstgid'", "'terrain'"}},
+    {"a map of ten billion tiles",
+     [](auto& j) {
+         j["width"] = 100000;
+         j["height"] = 100000;
+     },
+     {"field 'width'", "100000 x 100000 tiles", "at most 16777216"}},
+    {"a map wider than a float counts pixels",
+     [](auto& j) { j["tilewidth"] = 10000000; },
+     {"field 'tilewidth'", "pixels"}},
+    {"an object beyond float range",
+     [](auto& j) { j["layers"][3]["objects"][0]["x"] = 3.5e38; },
+     {"object 1", "field 'x'", "range of a float"}},
+    {"a polyline point beyond float range",
+     [](auto& j) { j["layers"][3]["objects"][5]["polyline"][1]["y"] = -1e39; },
+     {"polyline point", "field 'y'", "range of a float"}},
+    {"offsets adding up past float range",
+     [](auto& j) {
+         j["layers"][2]["offsetx"] = 3e38;
+         j["layers"][2]["layers"][0]["offsetx"] = 3e38;
+     },
+     {"layer 'Decor/Back'", "float range"}},
+    {"an opacity past one", [](auto& j) { Ground(j)["opacity"] = 2; }, {"layer 'Ground'", "field 'opacity'"}},
     {"tile id twice",
      [](auto& j) { j["tilesets"][0]["tiles"][1]["id"] = 0; },
      {"tileset 'terrain'", "field 'tiles'"}},

@@ -10,6 +10,7 @@
 #include "platform/render/TileMapRenderer.hpp"
 #include "platform/render/VirtualCamera.hpp"
 #include "support/CaseName.hpp"
+#include "support/TempFiles.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -380,6 +381,53 @@ TEST(MapSection, RealPhysicsBuildsTaggedColliderChildren) {
     EXPECT_EQ(swamp.tag, "Swamp");
     EXPECT_EQ(swamp.layer, 2);
     EXPECT_FALSE(swamp.Components().empty());
+}
+
+// Each tile layer's colliders come from that layer alone, and a map of many layers loads in time
+// linear in its layers (each layer used to copy the whole map to build its colliders).
+TEST(MapSection, EachOfManyTileLayersBuildsItsOwnColliders) {
+    TempDir dir;
+    const auto data = std::filesystem::path(ELLOR_TEST_DATA_DIR) / "render";
+    std::filesystem::copy_file(data / "project.json", dir / "project.json");
+    std::filesystem::create_directories(dir / "maps");
+    std::filesystem::copy_file(data / "maps/mini_tiles.tsj", dir / "maps/mini_tiles.tsj");
+    std::filesystem::copy_file(data / "maps/mini_tiles.png", dir / "maps/mini_tiles.png");
+    constexpr int kLayers = 1500;
+    nlohmann::json layers = nlohmann::json::array();
+    for (int i = 0; i < kLayers; ++i) {
+        // Tile 1 is solid: layer i holds it in cell i % 2 of the 2 x 1 map.
+        layers.push_back({{"type", "tilelayer"},
+                          {"name", "L" + std::to_string(i)},
+                          {"id", i + 1},
+                          {"width", 2},
+                          {"height", 1},
+                          {"data", i % 2 == 0 ? nlohmann::json{1, 0} : nlohmann::json{0, 1}}});
+    }
+    const nlohmann::json map = {
+        {"type", "map"},     {"orientation", "orthogonal"},
+        {"infinite", false}, {"width", 2},
+        {"height", 1},       {"tilewidth", 32},
+        {"tileheight", 32},  {"tilesets", {{{"firstgid", 1}, {"source", "mini_tiles.tsj"}}}},
+        {"layers", layers}};
+    WriteText(dir / "maps/many.tmj", map.dump());
+
+    HarnessOptions options;
+    options.assets = dir.Path();
+    Harness game(options);
+    std::vector<ColliderCall> calls;
+    PhysicsBridgeOf(game.Context()).buildTileColliders = [&calls](SceneObject& parent,
+                                                                  const std::vector<TileShape>& shapes,
+                                                                  const TileColliderStyleFor& style) {
+        calls.push_back({parent.Path(), shapes, style("solid", false), style("Swamp", true)});
+    };
+    game.LoadSceneJson(R"({"format": 1, "objects": [], "map": "maps/many.tmj"})");
+    ASSERT_EQ(calls.size(), static_cast<std::size_t>(kLayers));
+    for (int i = 0; i < kLayers; ++i) {
+        const ColliderCall& call = calls[static_cast<std::size_t>(i)];
+        EXPECT_EQ(call.parent, "/L" + std::to_string(i));
+        ASSERT_EQ(call.shapes.size(), 1u) << call.parent;
+        EXPECT_EQ(call.shapes[0].cells.x, i % 2) << call.parent;
+    }
 }
 
 } // namespace

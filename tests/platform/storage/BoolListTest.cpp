@@ -16,8 +16,8 @@ TEST(BoolList, WritesCompactLiterals) {
 }
 
 struct ReadCase {
-    const char* name;
-    const char* text;
+    std::string name;
+    std::string text;
     Kind kind;
     std::vector<bool> values;
 };
@@ -51,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Object", "{}", Kind::Malformed, {}}, ReadCase{"Unclosed", "[true", Kind::Malformed, {}},
         ReadCase{"TrailingText", "[true]x", Kind::Malformed, {}},
         ReadCase{"CapitalisedBool", "[True]", Kind::Malformed, {}},
-        ReadCase{"Nested", "[[true]]", Kind::Malformed, {}}),
+        ReadCase{"Nested", "[[true]]", Kind::Malformed, {}},
+        ReadCase{
+            "NestedTenThousandDeep", std::string(10000, '[') + std::string(10000, ']'), Kind::Malformed, {}}),
     platform::testing::NameOfCase{});
 
 TEST(BoolList, WrittenListsReadBack) {

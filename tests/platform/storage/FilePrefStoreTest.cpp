@@ -206,8 +206,8 @@ TEST_F(FilePrefStoreTest, FileNameCanBeChosen) {
 }
 
 struct CorruptCase {
-    const char* name;
-    const char* text;
+    std::string name;
+    std::string text;
 };
 
 class CorruptPrefFile : public FilePrefStoreTest, public testing::WithParamInterface<CorruptCase> {};
@@ -248,7 +248,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CorruptCase{"IntWithFraction", R"({"format":1,"values":{"coin":{"int":1.5}}})"},
                     CorruptCase{"IntOutOfRange", R"({"format":1,"values":{"coin":{"int":2147483648}}})"},
                     CorruptCase{"FloatOutOfRange", R"({"format":1,"values":{"v":{"float":1e300}}})"},
-                    CorruptCase{"TwoTags", R"({"format":1,"values":{"coin":{"int":1,"float":1.0}}})"}),
+                    CorruptCase{"TwoTags", R"({"format":1,"values":{"coin":{"int":1,"float":1.0}}})"},
+                    CorruptCase{"NestedTenThousandDeep", R"({"format":1,"values":{"coin":)" +
+                                                             std::string(10000, '[') +
+                                                             std::string(10000, ']') + "}}"}),
     platform::testing::NameOfCase{});
 
 TEST_F(FilePrefStoreTest, SetAsideTakesTheFirstFreeNumber) {

@@ -138,7 +138,7 @@ std::string AddFixtures(b2Body& body, const std::vector<ColliderShape>& shapes, 
         return kBeyondReach;
     }
     b2FixtureDef def;
-    def.density = style.density;
+    def.density = 0; // see SafeMassData
     def.friction = style.friction;
     def.restitution = style.restitution;
     def.isSensor = style.sensor;
@@ -197,18 +197,20 @@ std::string MakeBodyDefSafe(b2BodyDef& def) {
                            : changed + " not usable (not a number, out of reach or negative); reset";
 }
 
-b2MassData SafeMassData(const b2Body& body, float mass) {
+b2MassData SafeMassData(const b2Body& body, float mass,
+                        const std::function<float(const b2Fixture&)>& densityOf) {
     // Sums in double, as Box2D's ResetMassData does in float, without its assertion.
     double total = 0;
     double cx = 0;
     double cy = 0;
     double inertia = 0; // about the body's origin
     for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
-        if (f->GetDensity() == 0) {
+        const float density = densityOf(*f);
+        if (!(density > 0)) {
             continue;
         }
         b2MassData piece;
-        f->GetMassData(&piece);
+        f->GetShape()->ComputeMass(&piece, density);
         total += piece.mass;
         cx += static_cast<double>(piece.mass) * piece.center.x;
         cy += static_cast<double>(piece.mass) * piece.center.y;

@@ -5,6 +5,7 @@
 #include "platform/physics/detail/Pose2D.hpp"
 
 #include <box2d/box2d.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,13 @@ inline constexpr float kMaxDensity = 1e6f;
 // non-negative damping). Returns what was changed, or "" when nothing needed to be.
 std::string MakeBodyDefSafe(b2BodyDef& def);
 
-// Mass, centre and rotational inertia for the body's fixtures scaled to `mass` (the fixtures'
-// own total when `mass` <= 0), with an inertia Box2D can always take: a body whose turning
-// inertia is lost to float rounding (a tiny collider far from its body) does not turn.
-b2MassData SafeMassData(const b2Body& body, float mass);
+// Mass, centre and rotational inertia for the body's fixtures, each of the density `densityOf`
+// gives, scaled to `mass` (the fixtures' own total when `mass` <= 0), with an inertia Box2D can
+// always take: a body whose turning inertia is lost to float rounding (a tiny collider far from
+// its body) does not turn. Fixtures are made with density 0, so Box2D's own sum (which asserts in
+// that case) finds nothing to sum and this is the only mass a body gets.
+b2MassData SafeMassData(const b2Body& body, float mass,
+                        const std::function<float(const b2Fixture&)>& densityOf);
 
 // World box around shapes mapped by `toWorld` (no Box2D skin, no broad-phase margin).
 Bounds2 ShapeBounds(const std::vector<ColliderShape>& shapes, const Affine2& toWorld);

@@ -278,6 +278,7 @@ void WorldState::Build(ColliderProxy& proxy) {
     if (why.empty()) {
         FixtureStyle style;
         style.density = c.density;
+        proxy.density = c.density;
         style.friction = c.friction;
         style.restitution = c.bounciness;
         style.sensor = c.isTrigger;
@@ -382,10 +383,11 @@ void WorldState::ApplyMass(BodyProxy& proxy) {
     if (!proxy.rigidBody || body.GetType() != b2_dynamicBody) {
         return;
     }
-    // Box2D derives mass from density; keep its distribution and scale it to the explicit mass.
+    // The colliders' densities give the distribution, scaled to the explicit mass.
     const float mass = proxy.rigidBody->mass;
     const b2MassData data =
-        SafeMassData(body, std::isfinite(mass) && mass > 0 ? std::min(mass, kMaxDensity) : 1.0f);
+        SafeMassData(body, std::isfinite(mass) && mass > 0 ? std::min(mass, kMaxDensity) : 1.0f,
+                     [](const b2Fixture& f) { return ProxyOf(const_cast<b2Fixture*>(&f))->density; });
     body.SetMassData(&data);
 }
 

@@ -106,6 +106,7 @@ struct ColliderProxy {
     std::uint32_t id = 0; // entry order; pairs are keyed and ordered by it
     std::vector<b2Fixture*> fixtures;
     Affine2 placement; // object space → body frame it was built with
+    float density = 0; // of its fixtures (Box2D's own are 0: see SafeMassData)
     bool trigger = false;
     bool oneWay = false;
     b2Vec2 upInBody{0, 1}; // one-way platforms: the surface's up, in the body frame
