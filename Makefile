@@ -7,7 +7,7 @@ ARGS ?=
 # `make test SANITIZE=ON` builds the tests with AddressSanitizer + UndefinedBehaviorSanitizer (CI does).
 SANITIZE ?= OFF
 
-.PHONY: play test test-asan bench deps clean format
+.PHONY: play test test-asan fuzz bench deps clean format
 
 deps:
 	@scripts/install-deps
@@ -26,6 +26,11 @@ test-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# Every reader of outside data under libFuzzer with ASan + UBSan (clang), FUZZ_SECONDS each
+# (default 30; the long run is FUZZ_SECONDS=600). See scripts/fuzz.
+fuzz:
+	@scripts/fuzz
 
 bench: deps
 	cmake --preset release
