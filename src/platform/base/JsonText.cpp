@@ -42,7 +42,8 @@ bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error) {
     }
     try {
         out = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // parse_error for broken text, out_of_range for a number past double range ("5e777").
         error = std::string("not valid JSON (") + e.what() + ")";
         return false;
     }

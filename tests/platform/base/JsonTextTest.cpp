@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         DepthCase{"BracketsInsideAStringDoNotCount",
                   "[\"" + std::string(10000, '[') + "\\\"" + std::string(10000, '{') + "\"]", true, ""},
         DepthCase{"Truncated", "{\"a\": [1, 2", false, "not valid JSON"},
+        DepthCase{"NumberPastDoubleRange", "{\"x\": 5e777}", false, "number overflow"},
         DepthCase{"Empty", "", false, "not valid JSON"}),
     platform::testing::NameOfCase{});
 
