@@ -7,7 +7,7 @@ ARGS ?=
 # `make test SANITIZE=ON` builds the tests with AddressSanitizer + UndefinedBehaviorSanitizer (CI does).
 SANITIZE ?= OFF
 
-.PHONY: play test test-asan fuzz bench deps clean format
+.PHONY: play test test-asan fuzz kill-saves bench deps clean format
 
 deps:
 	@scripts/install-deps
@@ -31,6 +31,13 @@ test-asan: deps
 # (default 30; the long run is FUZZ_SECONDS=600). See scripts/fuzz.
 fuzz:
 	@scripts/fuzz
+
+# Saves killed mid-write, the full count (make test kills the writer 60 times): SAVE_KILLS=1000.
+SAVE_KILLS ?= 1000
+kill-saves: deps
+	cmake --preset debug
+	cmake --build --preset debug --target test_saves -j $(JOBS)
+	ELLOR_SAVE_KILLS=$(SAVE_KILLS) ./build/debug/tests/test_saves
 
 bench: deps
 	cmake --preset release
