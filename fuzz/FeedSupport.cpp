@@ -51,7 +51,7 @@ const std::filesystem::path& PrivateAssets() {
     return folder.path;
 }
 
-void WritePrivateAsset(const std::filesystem::path& relative, std::string_view bytes) {
+PrivateAsset::PrivateAsset(std::filesystem::path path, std::string_view bytes) : relative(std::move(path)) {
     const std::filesystem::path file = PrivateAssets() / relative;
     std::filesystem::create_directories(file.parent_path());
     std::error_code ignored;
@@ -59,6 +59,15 @@ void WritePrivateAsset(const std::filesystem::path& relative, std::string_view b
     std::ofstream out(file, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     Require(static_cast<bool>(out), "could not write " + file.string());
+}
+
+PrivateAsset::~PrivateAsset() {
+    const std::filesystem::path file = PrivateAssets() / relative;
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    if (std::filesystem::exists(GameAssets() / relative)) {
+        std::filesystem::create_symlink(GameAssets() / relative, file, ignored);
+    }
 }
 
 ScratchFolder::ScratchFolder() : path(ProcessFolder("scratch")) {

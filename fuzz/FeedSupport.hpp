@@ -23,8 +23,19 @@ std::filesystem::path GameAssets();
 // A folder of this process that mirrors the game's assets through links, one level deep in each
 // folder, so a feed can add or replace a file of its own. Made on first use, removed at exit.
 const std::filesystem::path& PrivateAssets();
-// Writes `bytes` as `relative` under PrivateAssets() (replacing the link or file there).
-void WritePrivateAsset(const std::filesystem::path& relative, std::string_view bytes);
+// `bytes` as the file `relative` of PrivateAssets() while the object lives; afterwards the real
+// asset is linked there again (or nothing is, for a file of the feed's own), so no feed sees
+// another's input.
+class PrivateAsset {
+public:
+    PrivateAsset(std::filesystem::path relative, std::string_view bytes);
+    ~PrivateAsset();
+    PrivateAsset(const PrivateAsset&) = delete;
+    PrivateAsset& operator=(const PrivateAsset&) = delete;
+
+private:
+    std::filesystem::path relative;
+};
 
 // A fresh folder of this process, removed with everything in it when the object goes.
 class ScratchFolder {

@@ -38,7 +38,7 @@ constexpr double kLongestSound = 3600; // seconds; the loaders keep every piece 
 } // namespace
 
 void FeedAnimation(Bytes input) {
-    WritePrivateAsset("animations/fuzzed.json", AsText(input));
+    const PrivateAsset controller("animations/fuzzed.json", AsText(input));
     HeadlessGame game(PrivateAssets());
     if (game.LoadScene(AnimatedScene(), "Animated")) {
         game.Play();
@@ -79,7 +79,7 @@ void FeedProject(Bytes input) {
         }
     }
     // As the engine starts: a refused project file stops the start with its message.
-    WritePrivateAsset("project.json", text);
+    const PrivateAsset project("project.json", text);
     try {
         HeadlessGame game(PrivateAssets());
         if (game.LoadScene(FallingScene(), "Falling")) {

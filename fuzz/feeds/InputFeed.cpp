@@ -27,7 +27,7 @@ constexpr std::size_t kReplayFrames = 120;
 void FeedBindings(Bytes input) {
     const std::string_view text = AsText(input);
     // The project's bindings: a refusal stops the start with a message naming the file.
-    WritePrivateAsset("input.json", text);
+    const PrivateAsset projectBindings("input.json", text);
     try {
         HeadlessGame game(PrivateAssets());
         game.LoadScene(EmptyScene(), "Bindings");

@@ -18,7 +18,7 @@ void PlayMap(const std::string& file) {
 } // namespace
 
 void FeedMap(Bytes input) {
-    WritePrivateAsset("maps/fuzzed.tmj", AsText(input));
+    const PrivateAsset mapFile("maps/fuzzed.tmj", AsText(input));
     PlayMap("maps/fuzzed.tmj");
 }
 
@@ -45,8 +45,8 @@ void FeedTileset(Bytes input) {
                {"objects", {{{"id", 1}, {"gid", 2}, {"x", 32}, {"y", 64}, {"width", 32}, {"height", 32}}}}}}},
         }
             .dump();
-    WritePrivateAsset("maps/fuzzed_tileset_map.tmj", map);
-    WritePrivateAsset("maps/fuzzed.tsj", AsText(input));
+    const PrivateAsset mapFile("maps/fuzzed_tileset_map.tmj", map);
+    const PrivateAsset tilesetFile("maps/fuzzed.tsj", AsText(input));
     PlayMap("maps/fuzzed_tileset_map.tmj");
 }
 

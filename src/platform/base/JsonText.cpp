@@ -50,4 +50,20 @@ bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error) {
     return true;
 }
 
+std::string StringMember(const nlohmann::json& object, std::string_view key) {
+    if (!object.is_object()) {
+        return {};
+    }
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+bool HasFormat(const nlohmann::json& file, int format) {
+    if (!file.is_object()) {
+        return false;
+    }
+    const auto it = file.find("format");
+    return it != file.end() && it->is_number_integer() && *it == format;
+}
+
 } // namespace platform

@@ -19,4 +19,10 @@ int JsonNestingDepth(std::string_view text, int limit = kMaxJsonDepth);
 // JSON (<where the parser stopped>)") or nests too deep. Never throws for bad text.
 bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error);
 
+// Reads that never throw, whatever kind of value they are given.
+// The member's text when `object` is an object holding a string there; "" otherwise.
+std::string StringMember(const nlohmann::json& object, std::string_view key);
+// True when `file` is an object whose "format" is the whole number `format`.
+bool HasFormat(const nlohmann::json& file, int format);
+
 } // namespace platform

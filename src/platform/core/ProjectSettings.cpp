@@ -73,7 +73,7 @@ ProjectSettings ProjectSettings::FromJson(const nlohmann::json& json, const std:
         fail("", "expected an object");
     }
     ProjectSettings s;
-    if (json.value("format", 0) != 1) {
+    if (!HasFormat(json, 1)) {
         fail("format", "expected format 1");
     }
     if (json.contains("layers")) {

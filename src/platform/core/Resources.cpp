@@ -142,7 +142,16 @@ TemplateRef Resources::BuildTemplate(std::string name, const nlohmann::json& raw
         }
         tree = &raw["root"];
     }
-    auto expanded = std::make_shared<const nlohmann::json>(ExpandNode(*tree, source, 1));
+    if (!tree->is_object()) {
+        throw LoadError(source + ": a template's root is an object");
+    }
+    std::shared_ptr<const nlohmann::json> expanded;
+    try {
+        expanded = std::make_shared<const nlohmann::json>(ExpandNode(*tree, source, 1));
+    } catch (const nlohmann::json::exception& e) {
+        // Every value is checked before it is used; this only catches a case that was missed.
+        throw LoadError(source + ": unreadable data (" + e.what() + ")");
+    }
     const int objectDepth = ObjectDepth(*expanded);
     return std::make_shared<const Template>(
         Template{std::move(name), std::move(source), std::move(expanded), objectDepth});

@@ -1,5 +1,6 @@
 #include "platform/core/SceneLoader.hpp"
 
+#include "platform/base/JsonText.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/FieldCodec.hpp"
 #include "platform/core/Resources.hpp"
@@ -251,12 +252,13 @@ void RegisterSceneSection(const std::string& key, SceneSectionBuilder builder) {
     Sections()[key] = std::move(builder);
 }
 
-void BuildScene(Scene& scene, const nlohmann::json& file, const std::string& source) {
+namespace {
+void FillScene(Scene& scene, const nlohmann::json& file, const std::string& source) {
     BuildContext ctx(scene, source);
     if (!file.is_object()) {
         ctx.Fail("a scene file is a JSON object");
     }
-    if (file.value("format", 0) != 1) {
+    if (!HasFormat(file, 1)) {
         ctx.field = "format";
         ctx.Fail("expected format 1");
     }
@@ -286,6 +288,32 @@ void BuildScene(Scene& scene, const nlohmann::json& file, const std::string& sou
     }
     ctx.ResolveAll();
 }
+} // namespace
+
+void BuildScene(Scene& scene, const nlohmann::json& file, const std::string& source) {
+    try {
+        FillScene(scene, file, source);
+    } catch (const nlohmann::json::exception& e) {
+        // Every value is checked before it is used; this only turns a missed case into a refusal.
+        throw LoadError(source + ": unreadable data (" + e.what() + ")");
+    }
+}
+
+namespace {
+// What a refused build had made so far.
+void DiscardBuilt(Scene& scene, SceneObject* root, SceneObject* current, SceneObject* parent) {
+    if (root) {
+        scene.Discard(*root);
+    } else if (current) {
+        // The failure came while building: discard from the top of what was built.
+        SceneObject* top = current;
+        while (top->Parent() && top->Parent() != parent) {
+            top = top->Parent();
+        }
+        scene.Discard(*top);
+    }
+}
+} // namespace
 
 SceneObject& BuildTree(Scene& scene, const nlohmann::json& tree, const std::string& source,
                        SceneObject* parent) {
@@ -295,17 +323,12 @@ SceneObject& BuildTree(Scene& scene, const nlohmann::json& tree, const std::stri
         root = &BuildNode(tree, parent, ctx);
         ctx.ResolveAll();
     } catch (const LoadError&) {
-        if (root) {
-            scene.Discard(*root);
-        } else if (ctx.current) {
-            // The failure came while building: discard from the top of what was built.
-            SceneObject* top = ctx.current;
-            while (top->Parent() && top->Parent() != parent) {
-                top = top->Parent();
-            }
-            scene.Discard(*top);
-        }
+        DiscardBuilt(scene, root, ctx.current, parent);
         throw;
+    } catch (const nlohmann::json::exception& e) {
+        // Every value is checked before it is used; this only turns a missed case into a refusal.
+        DiscardBuilt(scene, root, ctx.current, parent);
+        throw LoadError(source + ": unreadable data (" + e.what() + ")");
     }
     return *root;
 }

@@ -1,5 +1,6 @@
 #include "platform/core/TemplateMerge.hpp"
 
+#include "platform/base/JsonText.hpp"
 #include "platform/core/LoadContext.hpp"
 
 #include <array>
@@ -28,12 +29,12 @@ nlohmann::json* FindChildNode(nlohmann::json& node, std::string_view path) {
         const std::size_t slash = path.find('/');
         const std::string part(path.substr(0, slash));
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-        if (!at->contains("children")) {
+        if (!at->contains("children") || !(*at)["children"].is_array()) {
             return nullptr;
         }
         nlohmann::json* next = nullptr;
         for (auto& child : (*at)["children"]) {
-            if (child.value("name", "") == part) {
+            if (StringMember(child, "name") == part) {
                 next = &child;
                 break;
             }
@@ -60,9 +61,10 @@ void ApplyFieldOverride(nlohmann::json& objectNode, const std::string& key, cons
         id = type.substr(hash + 1);
         type = type.substr(0, hash);
     }
-    if (objectNode.contains("components")) {
+    if (objectNode.contains("components") && objectNode["components"].is_array()) {
         for (auto& component : objectNode["components"]) {
-            if (component.value("type", "") != type || (!id.empty() && component.value("id", "") != id)) {
+            if (!component.is_object() || StringMember(component, "type") != type ||
+                (!id.empty() && StringMember(component, "id") != id)) {
                 continue;
             }
             auto& slot = component[field];
@@ -74,7 +76,7 @@ void ApplyFieldOverride(nlohmann::json& objectNode, const std::string& key, cons
             return;
         }
     }
-    Fail(source, "override \"" + key + "\" on object \"" + objectNode.value("name", "") +
+    Fail(source, "override \"" + key + "\" on object \"" + StringMember(objectNode, "name") +
                      "\": no component " + type + (id.empty() ? "" : "#" + id));
 }
 
@@ -93,6 +95,9 @@ nlohmann::json ApplyInstance(const nlohmann::json& templateTree, const nlohmann:
         if (!instance[list].is_array()) {
             Fail(source, std::string("instance field \"") + list + "\": expected a list");
         }
+        if (!result[list].is_null() && !result[list].is_array()) {
+            Fail(source, std::string("template field \"") + list + "\": expected a list");
+        }
         for (const auto& entry : instance[list]) {
             result[list].push_back(entry);
         }
@@ -110,7 +115,7 @@ nlohmann::json ApplyInstance(const nlohmann::json& templateTree, const nlohmann:
             continue;
         }
         nlohmann::json* child = FindChildNode(result, key);
-        if (!child) {
+        if (!child || !child->is_object()) {
             Fail(source, "override path \"" + key + "\": no such child in the template");
         }
         if (!value.is_object()) {

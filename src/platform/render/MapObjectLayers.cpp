@@ -1,3 +1,4 @@
+#include "platform/base/JsonText.hpp"
 #include "platform/core/LoadContext.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/Scene.hpp"
@@ -35,7 +36,7 @@ void AddPoints(const nlohmann::json& templateRoot, const std::vector<Vec2>& poin
     }
     nlohmann::json& root = overrides[""];
     for (const auto& component : templateRoot["components"]) {
-        const std::string type = component.value("type", "");
+        const std::string type = StringMember(component, "type");
         const TypeInfo* info = TypeRegistry::Instance().Find(type);
         const std::string key = type + ".points";
         if (info && info->FindField("points") && !root.contains(key)) {

@@ -1,6 +1,7 @@
 #include "platform/render/SpriteSheet.hpp"
 
 #include "platform/base/Format.hpp"
+#include "platform/base/JsonText.hpp"
 #include "platform/core/LoadContext.hpp"
 
 #include <nlohmann/json.hpp>
@@ -101,7 +102,7 @@ SpriteSheet ParseSpriteSheet(const nlohmann::json& json, const std::string& sour
     if (!json.is_object()) {
         throw LoadError(source + ": a sprite sheet is a JSON object");
     }
-    if (json.value("format", 0) != 1) {
+    if (!HasFormat(json, 1)) {
         Fail(source, "format", "expected 1");
     }
     SpriteSheet sheet;
