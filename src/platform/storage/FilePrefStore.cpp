@@ -76,9 +76,18 @@ bool FilePrefStore::Flush() {
     std::filesystem::create_directories(file.parent_path(), code);
     std::string error;
     if (!WriteFileAtomically(file, WritePrefFile(values), error)) {
-        log.Warning("preferences not saved: " + error);
+        if (!failing) {
+            log.Warning("preferences not saved: " + error +
+                        "; the file keeps the last saved values, these are kept in memory and saved at "
+                        "the next flush");
+        }
+        failing = true;
         return false;
     }
+    if (failing) {
+        log.Info("preferences saved again to " + file.string());
+    }
+    failing = false;
     dirty = false;
     return true;
 }

@@ -26,7 +26,9 @@ public:
     FilePrefStore(const FilePrefStore&) = delete;
     FilePrefStore& operator=(const FilePrefStore&) = delete;
 
-    // Writes only when something changed since the last successful load or flush.
+    // Writes only when something changed since the last successful load or flush. A flush that
+    // cannot write (disk full, folder read-only or gone) leaves the file as it was, keeps the values
+    // for the next flush and warns once; later failures stay quiet until a flush succeeds again.
     bool Flush() override;
 
     const std::filesystem::path& FilePath() const { return file; }
@@ -37,6 +39,7 @@ private:
 
     std::filesystem::path file;
     Log& log;
+    bool failing = false; // the last flush could not write
 };
 
 } // namespace platform

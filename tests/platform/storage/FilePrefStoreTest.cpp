@@ -6,9 +6,13 @@
 #include "support/TempFiles.hpp"
 
 #include <cmath>
+#include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -192,6 +196,106 @@ TEST_F(FilePrefStoreTest, FailedFlushIsLoggedKeepsTheValuesAndIsRetried) {
     std::filesystem::remove(blocked);
     EXPECT_TRUE(store.Flush());
     EXPECT_EQ(FilePrefStore(blocked, log).GetInt("coin", 0), 15);
+}
+
+// Faults a save meets on a player's machine, each made and undone in the store's folder.
+struct SaveFault {
+    std::string name;
+    std::function<void(const std::filesystem::path& folder)> make;
+    std::function<void(const std::filesystem::path& folder)> undo;
+    bool needsNonRoot = false; // the owner's permissions do not hold back root
+};
+
+// The disk full: no file may grow past a few hundred bytes (a write past it fails, as on a full disk).
+void FillTheDisk(const std::filesystem::path&) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 512;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+void FreeTheDisk(const std::filesystem::path&) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+class FailingSave : public FilePrefStoreTest, public testing::WithParamInterface<SaveFault> {};
+
+TEST_P(FailingSave, KeepsTheLastGoodFileSaysSoOnceAndSavesOnceTheFaultIsGone) {
+    const SaveFault& fault = GetParam();
+    if (fault.needsNonRoot && geteuid() == 0) {
+        GTEST_SKIP() << "root writes into read-only folders";
+    }
+    auto store = Open();
+    store->SetInt("coin", 15);
+    ASSERT_TRUE(store->Flush());
+    const std::string lastGood = ReadText(File());
+
+    fault.make(dir.Path());
+    store->SetInt("coin", 40);
+    store->SetString("Levels", std::string(2000, '1')); // more than a full disk takes
+    for (int save = 0; save < 3; ++save) {
+        EXPECT_FALSE(store->Flush());
+    }
+    const auto warnings = EngineWarnings();
+    fault.undo(dir.Path());
+
+    ASSERT_EQ(warnings.size(), 1u) << "one line for the whole failing streak";
+    EXPECT_NE(warnings[0].text.find(File().string()), std::string::npos) << warnings[0].text;
+    EXPECT_EQ(ReadText(File()), lastGood);
+    EXPECT_EQ(Open()->GetInt("coin", 0), 15);
+    EXPECT_EQ(store->GetInt("coin", 0), 40) << "the game goes on with its values";
+    EXPECT_FALSE(std::filesystem::is_regular_file(platform::StagingPathFor(File())))
+        << "no half-written staging file is left";
+
+    ASSERT_TRUE(store->Flush());
+    EXPECT_EQ(Open()->GetInt("coin", 0), 40);
+    EXPECT_EQ(Open()->GetString("Levels", ""), std::string(2000, '1'));
+
+    // A later fault is a new streak, said once again.
+    fault.make(dir.Path());
+    store->SetInt("coin", 41);
+    EXPECT_FALSE(store->Flush());
+    fault.undo(dir.Path());
+    EXPECT_EQ(EngineWarnings().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FailingSave,
+    testing::Values(SaveFault{"DiskFull", FillTheDisk, FreeTheDisk},
+                    // A folder that takes no new file (as a read-only one): the staging file's place is
+                    // taken by a folder that is not empty, so it can be neither created nor removed.
+                    SaveFault{"NoNewFileInTheFolder",
+                              [](const std::filesystem::path& folder) {
+                                  WriteText(folder / "prefs.json.tmp" / "held", "x");
+                              },
+                              [](const std::filesystem::path& folder) {
+                                  std::filesystem::remove_all(folder / "prefs.json.tmp");
+                              }},
+                    SaveFault{"ReadOnlyFolder",
+                              [](const std::filesystem::path& folder) {
+                                  std::filesystem::permissions(folder,
+                                                               std::filesystem::perms::owner_read |
+                                                                   std::filesystem::perms::owner_exec);
+                              },
+                              [](const std::filesystem::path& folder) {
+                                  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+                              },
+                              true}),
+    platform::testing::NameOfCase{});
+
+TEST_F(FilePrefStoreTest, AFolderRemovedWhileTheGameRunsIsMadeAgainByTheNextSave) {
+    const auto folder = dir / "saves";
+    FilePrefStore store(folder, log);
+    store.SetInt("coin", 15);
+    ASSERT_TRUE(store.Flush());
+    std::filesystem::remove_all(folder);
+    store.SetInt("coin", 16);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(FilePrefStore(folder, log).GetInt("coin", 0), 16);
+    EXPECT_TRUE(EngineWarnings().empty());
 }
 
 TEST_F(FilePrefStoreTest, FileNameCanBeChosen) {
