@@ -7,7 +7,7 @@ ARGS ?=
 # `make test SANITIZE=ON` builds the tests with AddressSanitizer + UndefinedBehaviorSanitizer (CI does).
 SANITIZE ?= OFF
 
-.PHONY: play test test-asan fuzz kill-saves bench deps clean format
+.PHONY: play test test-asan fuzz kill-saves soak bench deps clean format
 
 deps:
 	@scripts/install-deps
@@ -38,6 +38,16 @@ kill-saves: deps
 	cmake --preset debug
 	cmake --build --preset debug --target test_saves -j $(JOBS)
 	ELLOR_SAVE_KILLS=$(SAVE_KILLS) ./build/debug/tests/test_saves
+
+# Every scene of the build list played by a seeded random player under ASan + UBSan, SOAK_SECONDS of
+# simulated play each (make test plays each 20 s); SOAK_SEED picks other input (printed when it fails).
+SOAK_SECONDS ?= 600
+SOAK_SEED ?= 1
+soak: deps
+	cmake --preset asan
+	cmake --build --preset asan --target test_soak -j $(JOBS)
+	ELLOR_SOAK_SECONDS=$(SOAK_SECONDS) ELLOR_SOAK_SEED=$(SOAK_SEED) bash -o pipefail -c "ctest --test-dir build/asan \
+		-R Soak -j $(JOBS) --timeout 7200 -V | grep -E '^[0-9]+: (soak |frame |play it)|tests passed|tests failed'"
 
 bench: deps
 	cmake --preset release
