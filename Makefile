@@ -7,7 +7,7 @@ ARGS ?=
 # `make test SANITIZE=ON` builds the tests with AddressSanitizer + UndefinedBehaviorSanitizer (CI does).
 SANITIZE ?= OFF
 
-.PHONY: play test test-asan fuzz kill-saves soak bench deps clean format
+.PHONY: play test test-asan fuzz kill-saves soak install uninstall package bench deps clean format
 
 deps:
 	@scripts/install-deps
@@ -48,6 +48,24 @@ soak: deps
 	cmake --build --preset asan --target test_soak -j $(JOBS)
 	ELLOR_SOAK_SECONDS=$(SOAK_SECONDS) ELLOR_SOAK_SEED=$(SOAK_SEED) bash -o pipefail -c "ctest --test-dir build/asan \
 		-R Soak -j $(JOBS) --timeout 7200 -V | grep -E '^[0-9]+: (soak |frame |play it)|tests passed|tests failed'"
+
+# Installs the release build like a desktop game (binary, assets, desktop entry, metainfo, icon).
+PREFIX ?= /usr/local
+install: deps
+	cmake --preset release
+	cmake --build --preset release --target ellor -j $(JOBS)
+	cmake --install build/release --prefix $(PREFIX)
+
+# Removes what the last `make install` put in place.
+uninstall:
+	xargs rm -f < build/release/install_manifest.txt
+	find $(PREFIX)/share/ellor -depth -type d -empty -delete 2>/dev/null || true
+
+# build/release/ellor-<version>-<cpu>.tar.gz, which a player unpacks and starts (bin/ellor).
+package: deps
+	cmake --preset release
+	cmake --build --preset release --target ellor -j $(JOBS)
+	cd build/release && cpack
 
 bench: deps
 	cmake --preset release
