@@ -30,6 +30,7 @@ LIFT, LOOP = "world/CrystalLift", "world/CrystalLoop"
 SLAB, FAST_SLAB, CRUMBLING_SLAB = "world/FallingSlab", "world/FallingSlabFast", "world/CrumblingSlab"
 CRYSTAL, FALSE_WALL, BRIDGE = "world/HangingCrystal", "world/CrumblingWall", "world/HiddenBridge"
 KEY, KEY_DOOR = "pickups/Key", "world/KeyDoor"
+BAT, MAGE = "enemies/CaveBat", "enemies/SporeCap"
 # Where the templates' origins sit above the floor they stand on: the walkers' at the middle of the body
 # (their sensors sweep from there), the slumberback's at the middle of its 2-high box; props' at the foot.
 WALKER_ABOVE_FLOOR = 0.45
@@ -201,6 +202,9 @@ def level02() -> Level:
     walker(lv, BEETLE, "GalleryBeetle1", 82.5, 30, 3.5)
     walker(lv, BEETLE, "GalleryBeetle2", 88.5, 30, 3)
     walker(lv, TOAD, "GalleryToad", 95, 30, 3)
+    # A bat hangs in the high roof at the gallery's end; it wakes as the hero walks in on the flat floor
+    # past the pillars, well after the last jump, and comes down at it in the open.
+    lv.obj("Actors", BAT, 97, 35.5, "GalleryBat")
     # Nook 2: a chamber over the gallery's roof, reached by a double jump from the ledge below the gap.
     lv.ledges(79, 84, 35)
     lv.hole(80, 38, 83, 39).hole(80, 39, 90, 42)
@@ -292,6 +296,9 @@ def level03() -> Level:
     lv.obj("Props", FALSE_WALL, 69, 6, "FalseWall")
     lv.coins(GOLD, [(63.5, 6.7), (65, 6.7), (66.5, 6.7)])
     walker(lv, BEETLE, "CavernBeetle", 76, 6, 5)
+    # A mushroom mage on the open cavern floor under the crumbling slabs, in sight from the beetle's
+    # ground, so it is dealt with before the hops.
+    lv.obj("Actors", MAGE, 88.5, 6 + WALKER_ABOVE_FLOOR, "CavernMage", **{"SmMushroom3lvl__walkDistance": 1.0})
     lv.coins(BRONZE, row(72, 74, 6.8))
     # Crumbling slabs up to a shelf with a chest: each gives way 0.3 s after the hero lands and is
     # gone soon after, so they are climbed in one run of hops; a hero who falls lands on the cavern
@@ -316,6 +323,8 @@ def level03() -> Level:
     # The JScroll, the last beetle, and a mushroom up to the finish.
     lv.obj("Pickups", JSCROLL, 131, 6.7, "JScroll")
     walker(lv, BEETLE, "LastBeetle", 136, 6, 4)
+    # A bat under the roof past the beetle: it wakes as the hero comes off the bridge onto flat floor.
+    lv.obj("Actors", BAT, 142, 14.5, "GrottoBat")
     lv.rock(146, 6, 158, 12)
     lv.obj("Props", MUSHROOM, 145.3, 6)
     lv.coins(BRONZE, [(145.3, 9), (145.3, 10.5)])

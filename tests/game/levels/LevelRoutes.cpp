@@ -109,9 +109,11 @@ bool PlayLevel02(LevelPilot& p) {
         // The gallery: the scroll's altar, the chasm on the tree's trunk, three pillars.
         p.JumpOnto(41, 42.5f, 31) && p.RunTo(56.5f) && p.LandOn(30) && p.JumpOnto(59.2f, 60.5f, 32) &&
         p.JumpOnto(62.6f, 67.5f, 34, true) && p.RunTo(71) && p.LandOn(30) && p.JumpOnto(73.2f, 74.5f, 31) &&
-        // Down from the last pillar to the gallery's end: two beetles, the toad behind them.
+        // Down from the last pillar to the gallery's end: two beetles, the toad behind them, the bat that
+        // comes down from the roof.
         p.RunTo(77.6f) && p.LandOn(30) && p.Stop() && p.ShootDown("/Actors/GalleryBeetle1") &&
-        p.ShootDown("/Actors/GalleryBeetle2") && p.ShootDown("/Actors/GalleryToad") && p.CollectDrops() &&
+        p.ShootDown("/Actors/GalleryBeetle2") && p.ShootDown("/Actors/GalleryToad") &&
+        p.ShootDown("/Actors/GalleryBat", 4) && p.CollectDrops() &&
         // Off the gallery's end onto the first ledge of the descent, and down through all three.
         p.RunTo(101) && p.LandOn(27) && p.Stop() && p.DropTo(22) && p.DropTo(17) && p.Drop() &&
         // The flooded hall, under its wall, out onto the shore, its crates, and up the cliff.
@@ -170,6 +172,9 @@ bool PlayLevel03ToTheKey(LevelPilot& p) {
         // The toad's terrace, off its end into the cavern, the cavern's beetle.
         p.Stop() && p.ShootDown("/Actors/TerraceToad") && p.CollectDrops() && p.RunTo(71) && p.LandOn(6) &&
         p.Stop() && p.ShootDown("/Actors/CavernBeetle") && p.CollectDrops() &&
+        // The mage beyond the slabs, shot from short of them (a head knocked on a slab brings it down),
+        // then back for a run-up.
+        p.ShootDown("/Actors/CavernMage", 6.5f) && p.RunTo(78) && p.Stop() &&
         // Up the crumbling slabs in one run of hops to the shelf's chest, and down again.
         p.JumpOnto(81.5f, 83.4f, 8) && p.JumpOnto(84.9f, 86.9f, 10) && p.JumpOnto(88, 90.4f, 12) &&
         p.Stop() && p.ShootOpen("/Props/ShelfChest") && p.CollectDrops() && p.RunTo(97.5f) && p.LandOn(6) &&
@@ -180,9 +185,9 @@ bool PlayLevel03ToTheKey(LevelPilot& p) {
 bool PlayLevel03FromTheKey(LevelPilot& p) {
     return // Through the key door, over the pit on the bridge that appears.
         p.RunTo(116) && p.RunTo(129) && p.LandOn(6) &&
-        // The last beetle, the mushroom, the finish.
-        p.Stop() && p.ShootDown("/Actors/LastBeetle") && p.CollectDrops() &&
-        BounceUp(p, 143.5f, 12, 147.5f) && p.ReachFinish(158);
+        // The last beetle, the bat that comes down at the hero off the bridge, the mushroom, the finish.
+        p.Stop() && p.ShootDown("/Actors/LastBeetle") && p.ShootDown("/Actors/GrottoBat", 4) &&
+        p.CollectDrops() && BounceUp(p, 143.5f, 12, 147.5f) && p.ReachFinish(158);
 }
 
 bool PlayTankvilasToTheGate(LevelPilot& p) {
