@@ -7,6 +7,7 @@
 #include "support/Harness.hpp"
 
 #include <cmath>
+#include <cstddef>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ELLOR_SOAK_ASAN 1
@@ -17,7 +18,8 @@
 #endif
 
 #ifdef ELLOR_SOAK_ASAN
-#include <sanitizer/allocator_interface.h>
+// Declared here: gcc's runtime exports it, but only clang ships sanitizer/allocator_interface.h.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
