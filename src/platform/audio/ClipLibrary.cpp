@@ -118,6 +118,9 @@ struct ClipLibrary::Shared {
     std::mutex gateMutex;
     std::condition_variable gate;
     bool held = false; // guarded by gateMutex
+    // A music piece renders through float buffers of its whole length (tens of MB for a minute);
+    // one at a time keeps a cold start's peak to one piece instead of every piece requested.
+    std::mutex musicRender;
     std::atomic<int> synthesised{0};
     std::atomic<int> resampled{0};
     std::atomic<int> fromDisk{0};
@@ -185,8 +188,14 @@ std::shared_ptr<const PcmBuffer> ClipLibrary::Make(const Job& job) {
         }
         std::shared_ptr<const PcmBuffer> made;
         if (job.variant == 1.0f) {
+            const auto& def = job.clip.Data()->def;
+            std::unique_lock<std::mutex> oneMusic;
+            if (std::holds_alternative<MusicDef>(def)) {
+                oneMusic = std::unique_lock(job.shared->musicRender);
+            }
             made = std::make_shared<const PcmBuffer>(
-                std::visit([&job](const auto& def) { return Render(def, job.rate); }, job.clip.Data()->def));
+                std::visit([&job](const auto& d) { return Render(d, job.rate); }, def));
+            oneMusic = {};
             job.shared->synthesised.fetch_add(1);
         } else {
             const std::shared_ptr<const PcmBuffer> base = job.base.get();

@@ -45,20 +45,59 @@ double RenderedSeconds(const MusicDef& def) {
     return end;
 }
 
+// Renders every sounding voice of the note into `mix`, from `onset` on.
+void RenderNote(const MusicDef& def, const Track& track, const NoteEvent& note, int sampleRate,
+                MixBuffer& mix, std::size_t onset) {
+    const float gate = GateSeconds(def, track, note);
+    for (const int midi : note.pitches) {
+        const float pitch = track.instrument.fixedPitch ? 0.0f : NoteHz(midi + track.transpose);
+        for (const Voice& voice : track.instrument.voices) {
+            const VoicePlay play = NotePlay(voice, gate, pitch, note.velocity * track.volume);
+            RenderVoice(voice, play, sampleRate, mix,
+                        onset + FramesFor(std::max(voice.delay, 0.0f), sampleRate));
+        }
+    }
+}
+
+// Frames from a note's onset to the end of its last voice.
+std::size_t NoteFrames(const MusicDef& def, const Track& track, const NoteEvent& note, int sampleRate) {
+    std::size_t frames = 0;
+    for (const Voice& voice : track.instrument.voices) {
+        const VoicePlay play = NotePlay(voice, GateSeconds(def, track, note), 0, 1);
+        frames = std::max(frames, FramesFor(std::max(voice.delay, 0.0f), sampleRate) +
+                                      FramesFor(play.length, sampleRate));
+    }
+    return frames;
+}
+
+// The echo is linear, so a track's echo is the sum of its notes' echoes: each note is rendered
+// into a scratch as long as the note and its repeats, echoed there and added to the mix. A
+// whole-length buffer per echoing track would double a long piece's memory while it renders.
 void RenderTrack(const MusicDef& def, const Track& track, int sampleRate, MixBuffer& mix) {
+    const bool echoes = track.echo.Active();
+    const std::size_t echoFrames = echoes ? FramesFor(track.echo.time, sampleRate) *
+                                                static_cast<std::size_t>(std::max(track.echo.repeats, 0))
+                                          : 0;
+    MixBuffer scratch;
     for (const NoteEvent& note : track.notes) {
         if (!Plays(def, note)) {
             continue;
         }
         const std::size_t onset = StepFrame(def, note.step, sampleRate);
-        const float gate = GateSeconds(def, track, note);
-        for (const int midi : note.pitches) {
-            const float pitch = track.instrument.fixedPitch ? 0.0f : NoteHz(midi + track.transpose);
-            for (const Voice& voice : track.instrument.voices) {
-                const VoicePlay play = NotePlay(voice, gate, pitch, note.velocity * track.volume);
-                RenderVoice(voice, play, sampleRate, mix,
-                            onset + FramesFor(std::max(voice.delay, 0.0f), sampleRate));
-            }
+        if (!echoes) {
+            RenderNote(def, track, note, sampleRate, mix, onset);
+            continue;
+        }
+        if (onset >= mix.Frames()) {
+            continue;
+        }
+        const std::size_t span =
+            std::min(NoteFrames(def, track, note, sampleRate) + echoFrames, mix.Frames() - onset);
+        scratch.data.assign(span * 2, 0.0f);
+        RenderNote(def, track, note, sampleRate, scratch, 0);
+        ApplyEcho(scratch, track.echo, sampleRate);
+        for (std::size_t i = 0; i < scratch.data.size(); ++i) {
+            mix.data[onset * 2 + i] += scratch.data[i];
         }
     }
 }
@@ -93,14 +132,7 @@ PcmBuffer Render(const MusicDef& def, int sampleRate) {
     sampleRate = ClampSampleRate(sampleRate);
     MixBuffer mix(FramesFor(RenderedSeconds(def), sampleRate));
     for (const Track& track : def.tracks) {
-        if (track.echo.Active()) {
-            MixBuffer own(mix.Frames());
-            RenderTrack(def, track, sampleRate, own);
-            ApplyEcho(own, track.echo, sampleRate);
-            mix.AddScaled(own, 1.0f);
-        } else {
-            RenderTrack(def, track, sampleRate, mix);
-        }
+        RenderTrack(def, track, sampleRate, mix);
     }
     if (def.loop) {
         FoldLoop(mix, StepFrame(def, LoopSteps(def), sampleRate));

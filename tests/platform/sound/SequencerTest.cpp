@@ -1,6 +1,7 @@
 #include "platform/sound/Sequencer.hpp"
 
 #include "SignalMeasures.hpp"
+#include "platform/sound/MixBuffer.hpp"
 #include "platform/sound/NotePattern.hpp"
 
 #include <cmath>
@@ -118,6 +119,40 @@ TEST(Sequencer, LoopWrapsTailsOntoTheStart) {
     std::vector<float> seam = {b[b.size() - 3], b[b.size() - 2], b.back(), b[0], b[1], b[2]};
     EXPECT_LE(LargestStep(seam), LargestStep(b) + 1e-6f);
     EXPECT_LT(std::abs(b.back() - b.front()), 0.05f);
+}
+
+TEST(Sequencer, TrackEchoSoundsAsTheEchoOfTheWholeDryTrack) {
+    // Overlapping notes, a delayed second voice, a final note whose repeats run past the end, and
+    // a dry track beside it: the echo must reach every note and every repeat, and only its track.
+    Instrument pad = Plain(Wave::Triangle, 0.4f);
+    Voice late = pad.voices[0];
+    late.delay = 0.05f;
+    late.wave = Wave::Sine;
+    pad.voices.push_back(late);
+    Track wet = TrackOf(pad, "A4 3, C5 1, E5 2, r 2, G4 4");
+    wet.echo = {0.21f, 0.5f, 3};
+    wet.volume = 0.3f; // well inside full scale: no clipping to tell the two apart
+    Track dryTwin = wet;
+    dryTwin.echo = {};
+    Track bass = TrackOf(Plain(Wave::Square), "C3 4, r 4, G2 4");
+    bass.volume = 0.3f;
+
+    const std::vector<float> got = Channel(Render(Piece(140, {wet, bass}, false), kRate));
+    const std::vector<float> dryPad = Channel(Render(Piece(140, {dryTwin}, false), kRate));
+    const std::vector<float> dryBass = Channel(Render(Piece(140, {bass}, false), kRate));
+    ASSERT_GT(got.size(), dryPad.size());
+
+    MixBuffer echoed(got.size());
+    for (std::size_t i = 0; i < dryPad.size(); ++i) {
+        echoed.data[i * 2] = dryPad[i];
+    }
+    ApplyEcho(echoed, wet.echo, kRate);
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        const float want = echoed.data[i * 2] + (i < dryBass.size() ? dryBass[i] : 0.0f);
+        ASSERT_NEAR(got[i], want, 4.0f / 32768) << "frame " << i;
+    }
+    // The last repeat of the last note is there, past the end of the dry track.
+    EXPECT_GT(Rms(got, dryPad.size(), got.size()), 1e-4f);
 }
 
 TEST(Sequencer, PitchedInstrumentsFollowTheNotesAndDrumsDoNot) {
