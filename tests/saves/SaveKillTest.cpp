@@ -58,12 +58,17 @@ Life RunAndKill(const std::filesystem::path& folder, std::chrono::microseconds d
         ::close(out[0]);
         throw std::runtime_error("cannot start " + program);
     }
+    // The delay runs from the writer's first line (the step it found), not from its start.
+    std::string said;
+    char buffer[4096];
+    for (ssize_t n;
+         said.find('\n') == std::string::npos && (n = ::read(out[0], buffer, sizeof buffer)) > 0;) {
+        said.append(buffer, static_cast<std::size_t>(n));
+    }
     std::this_thread::sleep_for(delay);
     ::kill(pid, SIGKILL);
     Life life;
     ::waitpid(pid, &life.status, 0);
-    std::string said;
-    char buffer[4096];
     for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) {
         said.append(buffer, static_cast<std::size_t>(n));
     }
@@ -91,7 +96,7 @@ TEST(SavesKilledMidWrite, ReadBackAsTheLastSavedStepOrTheNextNeverTornOrLost) {
     const int kills = FromEnvironment("ELLOR_SAVE_KILLS", 60);
     const auto seed = static_cast<unsigned>(FromEnvironment("ELLOR_SAVE_KILL_SEED", 20261225));
     std::mt19937 random(seed);
-    // Up to 25 ms: past the writer's start, across several saves of a few milliseconds each.
+    // Up to 25 ms after the writer is up: across several saves of a few milliseconds each.
     std::uniform_int_distribution<int> delayMicroseconds(0, 25000);
     platform::testing::TempDir dir;
 
