@@ -116,6 +116,10 @@ bool SoakWatch::CheckHero(Harness& game, long frame) {
 
 bool SoakWatch::Check(Harness& game, long frame) {
     largestHeap = std::max(largestHeap, LiveHeapBytes());
+    // A scene's first visit fills its caches: the memory marks start again from there.
+    if (seenScenes.insert(game.engine->Scenes().ActiveName()).second) {
+        heapMarks.clear();
+    }
     return CheckLog(game, frame) && CheckPositions(game, frame) && CheckHero(game, frame);
 }
 
@@ -128,7 +132,8 @@ bool SoakWatch::Mark(Harness& game, long frame) {
     const std::size_t heap = LiveHeapBytes();
     largestHeap = std::max(largestHeap, heap);
     heapMarks.push_back(heap);
-    // From the fourth minute on: the most memory of the later half against the most of the earlier.
+    // From the fourth minute after the last first visit of a scene: the most memory of the later half
+    // against the most of the earlier.
     if (heapMarks.size() >= 4) {
         const auto half = heapMarks.begin() + static_cast<std::ptrdiff_t>(heapMarks.size() / 2);
         const std::size_t earlier = *std::max_element(heapMarks.begin(), half);

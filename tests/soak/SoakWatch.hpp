@@ -4,11 +4,13 @@
 // - every object's position a number, and within reach (a runaway body is a fault);
 // - the living hero inside the level's bounds (the box its following camera keeps to);
 // - the object count of a scene not growing from minute to minute, and the memory of the run's later
-//   half not past its earlier half's (caches fill on the first visit of each scene; a leak goes on).
+//   half not past its earlier half's, counted from the last first visit of a scene (caches fill on
+//   each scene's first visit; a leak goes on).
 // The first fault found is kept, with the frame it was found on.
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,7 +40,8 @@ private:
 
     std::optional<std::string> fault;
     std::map<std::string, std::size_t, std::less<>> firstObjects; // per scene
-    std::vector<std::size_t> heapMarks;
+    std::set<std::string, std::less<>> seenScenes;
+    std::vector<std::size_t> heapMarks; // since the last first visit of a scene
     std::size_t mostObjects = 0;
     std::size_t largestHeap = 0;
     int warnings = 0;
