@@ -87,33 +87,7 @@ const Screen kScreens[] = {
     {"game_over", [](Harness& game) { game.Object("/AllCanvas/GameOverCanvas").SetActive(true); }},
 };
 
-struct Case {
-    int language;
-    const Screen* screen;
-    const ScreenShape* shape;
-};
-
-// Both languages at 16:9; English on a 21:9 phone and a 4:3 tablet too, where labels and buttons
-// must stay on the screen as well.
-std::vector<Case> AllCases() {
-    std::vector<Case> out;
-    for (const ScreenShape& shape : kScreenShapes) {
-        for (int language : {0, 1}) {
-            if (language == 1 && shape.name[0] != 0) {
-                continue;
-            }
-            for (const Screen& screen : kScreens) {
-                out.push_back({language, &screen, &shape});
-            }
-        }
-    }
-    return out;
-}
-
-std::string NameOf(const Case& c) {
-    const std::string shape = c.shape->name[0] != 0 ? std::string("_") + c.shape->name : "";
-    return std::string(c.screen->name) + (c.language == 0 ? "_en" : "_ru") + shape;
-}
+using Case = ScreenCase<Screen>;
 
 class LevelScreen : public ::testing::TestWithParam<Case> {};
 
@@ -136,8 +110,8 @@ TEST_P(LevelScreen, TextsFitAndNothingIsLogged) {
     for (const std::string& line : game.EngineLog()) {
         ADD_FAILURE() << "engine log: " << line;
     }
-    drawn.KeepIfAsked("level_" + NameOf(c));
+    drawn.KeepIfAsked("level_" + ScreenCaseName(c));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelScreen, ::testing::ValuesIn(AllCases()),
-                         [](const auto& info) { return CaseName(NameOf(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Levels, LevelScreen, ::testing::ValuesIn(ScreenCases(kScreens)),
+                         [](const auto& info) { return CaseName(ScreenCaseName(info.param)); });

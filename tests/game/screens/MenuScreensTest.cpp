@@ -75,32 +75,7 @@ const Screen kScreens[] = {
      }},
 };
 
-struct Case {
-    int language;
-    const Screen* screen;
-    const ScreenShape* shape;
-};
-
-// Both languages at 16:9; English on the other screen shapes too.
-std::vector<Case> AllCases() {
-    std::vector<Case> out;
-    for (const ScreenShape& shape : kScreenShapes) {
-        for (int language : {0, 1}) {
-            if (language == 1 && shape.name[0] != 0) {
-                continue;
-            }
-            for (const Screen& screen : kScreens) {
-                out.push_back({language, &screen, &shape});
-            }
-        }
-    }
-    return out;
-}
-
-std::string NameOf(const Case& c) {
-    const std::string shape = c.shape->name[0] != 0 ? std::string("_") + c.shape->name : "";
-    return std::string(c.screen->name) + (c.language == 0 ? "_en" : "_ru") + shape;
-}
+using Case = ScreenCase<Screen>;
 
 class MenuScreen : public ::testing::TestWithParam<Case> {};
 
@@ -120,8 +95,8 @@ TEST_P(MenuScreen, TextsFitAndNothingIsLogged) {
     for (const std::string& line : game.EngineLog()) {
         ADD_FAILURE() << "engine log: " << line;
     }
-    drawn.KeepIfAsked("menu_" + NameOf(c));
+    drawn.KeepIfAsked("menu_" + ScreenCaseName(c));
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, MenuScreen, ::testing::ValuesIn(AllCases()),
-                         [](const auto& info) { return CaseName(NameOf(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Menu, MenuScreen, ::testing::ValuesIn(ScreenCases(kScreens)),
+                         [](const auto& info) { return CaseName(ScreenCaseName(info.param)); });

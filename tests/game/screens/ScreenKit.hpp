@@ -7,6 +7,7 @@
 #include "platform/backend/sdl/SdlRenderDevice.hpp"
 #include "support/Harness.hpp"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,37 @@ struct ScreenShape {
 };
 // 16:9, and the widest and the squarest shapes a phone or tablet has.
 inline constexpr ScreenShape kScreenShapes[] = {{"", 1920, 1080}, {"21x9", 2520, 1080}, {"4x3", 1440, 1080}};
+
+// One screen drawn in one language on one shape.
+template <class Screen> struct ScreenCase {
+    int language; // 0 English, 1 Russian
+    const Screen* screen;
+    const ScreenShape* shape;
+};
+
+// Both languages at 16:9; English on the other shapes too, where labels and buttons must stay on
+// the screen as well.
+template <class Screen, std::size_t N>
+std::vector<ScreenCase<Screen>> ScreenCases(const Screen (&screens)[N]) {
+    std::vector<ScreenCase<Screen>> out;
+    for (const ScreenShape& shape : kScreenShapes) {
+        for (int language : {0, 1}) {
+            if (language == 1 && shape.name[0] != 0) {
+                continue;
+            }
+            for (const Screen& screen : screens) {
+                out.push_back({language, &screen, &shape});
+            }
+        }
+    }
+    return out;
+}
+
+// "<screen>_en", "<screen>_ru", "<screen>_en_21x9", ...
+template <class Screen> std::string ScreenCaseName(const ScreenCase<Screen>& c) {
+    const std::string shape = c.shape->name[0] != 0 ? std::string("_") + c.shape->name : "";
+    return std::string(c.screen->name) + (c.language == 0 ? "_en" : "_ru") + shape;
+}
 
 class DrawnGame {
 public:
