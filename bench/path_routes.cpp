@@ -51,7 +51,7 @@ void Route(benchmark::State& state, Vec3 from, Vec3 to) {
 }
 
 void BM_Bat(benchmark::State& state) {
-    Route(state, {44, 15, 0}, {40, 9, 0});
+    Route(state, {44, 13, 0}, {40, 9, 0}); // from the first bat's roost to the hero below
 }
 void BM_Across(benchmark::State& state) {
     Route(state, {4, 7, 0}, {88, 8, 0});

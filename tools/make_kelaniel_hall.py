@@ -145,7 +145,10 @@ def clips_of(rig: Rig, specs: dict, states: list) -> list:
             for name in states]
 
 
-def flyer_template(name: str, rig: Rig, health: float, loot_row, grid_reach: float = 20) -> dict:
+def flyer_template(name: str, rig: Rig, health: float, loot_row, grid_reach: float = 20,
+                   wakes_in_view: bool = True) -> dict:
+    """A flyer. A roosting one (wakes_in_view) sleeps until it is on screen, so no chase starts out of
+    the player's sight; a summoned one (Kelaniel's crow) hunts from the moment it appears."""
     chance, rows = loot_row
     return {"format": 1, "root": {
         "name": name, "tag": "Enemy", "layer": "Enemy",
@@ -156,7 +159,7 @@ def flyer_template(name: str, rig: Rig, health: float, loot_row, grid_reach: flo
             {"type": "PathAgent", "straighten": True},
             {"type": "Animator", "controller": "cave_bat"},
             {"type": "EnemyAI", "animator": ".", "model": "Model", "activateDistance": grid_reach,
-             "attackDistance": 3, "nextWaypointDistance": 1, "speed": 200},
+             "attackDistance": 3, "nextWaypointDistance": 1, "speed": 200, "wakesInView": wakes_in_view},
             {"type": "FlyPfHealth", "ENEMY": ".", "totalHealth": health, "healthSlider": "HealthBar",
              "_hiddenSlider": "HealthBar"},
             loot(chance, rows),
@@ -369,7 +372,8 @@ def main() -> None:
     write("templates/enemies/CaveBat.json", flyer_template("CaveBat", BAT, 2, (60, [("pickups/BronzeCoinDrop", 70),
                                                                                  ("pickups/SilverCoinDrop", 20),
                                                                                  ("pickups/GoldCoinDrop", 10)])))
-    crow = flyer_template("KelanielCrow", CROW, 1, (0, [("pickups/BronzeCoinDrop", 1)]), grid_reach=30)
+    crow = flyer_template("KelanielCrow", CROW, 1, (0, [("pickups/BronzeCoinDrop", 1)]), grid_reach=30,
+                          wakes_in_view=False)
     crow["root"]["components"][3]["controller"] = "kelaniel_crow"
     write("templates/bosses/KelanielCrow.json", crow)
     write("templates/bosses/KelanielGhost.json", ghost_template())

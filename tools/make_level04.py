@@ -38,9 +38,10 @@ def level04() -> Level:
     # A step up to the gallery.
     lv.rock(30, FLOOR, 66, 8)
     lv.coins(BRONZE, [(31, 8.8), (32, 8.8)])
-    # Two bats hang in the gallery's roof and come down at the hero.
-    lv.obj("Actors", BAT, 44, 15, "GalleryBat1")
-    lv.obj("Actors", BAT, 52, 15.5, "GalleryBat2")
+    # Two bats hang under the gallery's roof and come down at the hero. They wake only once on screen,
+    # so they hang low enough (5 over the floor) to come into view as the hero walks beneath.
+    lv.obj("Actors", BAT, 44, 13, "GalleryBat1")
+    lv.obj("Actors", BAT, 52, 13.5, "GalleryBat2")
     lv.ledges(46, 51, 11)
     lv.coins(SILVER, [(48.5, 11.8)])
     # A gap a jump wide in the gallery floor; falling in costs a heart and returns the hero to the stone.

@@ -135,6 +135,9 @@ void Kelaniel::SpawnGhost() {
 }
 
 void Kelaniel::OnFallen() {
+    // Her circle is off during the shooting move and the dash; once her box goes too, nothing would
+    // hold her body up, so a fall brings the circle back at once and she lies on the floor.
+    _col->SetEnabled(true);
     StartRoutine(OpenTheWayAfter(kDoorDelay));
     if (blackGradon) {
         blackGradon->SetActive(true);

@@ -7,6 +7,7 @@
 #include "platform/pathfinding/PathAgent.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/RigidBody.hpp"
+#include "platform/render/Camera.hpp"
 
 #include <cmath>
 
@@ -34,6 +35,7 @@ PLATFORM_REGISTER(EnemyAI, type) {
         .Field("followEnabled", &EnemyAI::followEnabled)
         .Field("jumpEnabled", &EnemyAI::jumpEnabled)
         .Field("directionLookEnabled", &EnemyAI::directionLookEnabled)
+        .Field("wakesInView", &EnemyAI::wakesInView)
         .Field("animator", &EnemyAI::animator)
         .Field("model", &EnemyAI::model)
         .Operation("UpdatePath", &EnemyAI::UpdatePath);
@@ -56,8 +58,28 @@ bool EnemyAI::TargetInDistance() const {
     return glm::length(to) < activateDistance;
 }
 
+bool EnemyAI::InMainView() const {
+    const platform::Ref<platform::Camera> camera = platform::Camera::Main(GetScene());
+    if (!camera) {
+        return true;
+    }
+    const platform::Vec2 from = Flat(Object().transform.Position()) - camera->Centre();
+    const platform::Vec2 half = camera->ViewSize() * 0.5f;
+    return std::abs(from.x) <= half.x && std::abs(from.y) <= half.y;
+}
+
+bool EnemyAI::Follows() {
+    if (!TargetInDistance()) {
+        return false;
+    }
+    if (!awake) {
+        awake = !wakesInView || InMainView();
+    }
+    return awake;
+}
+
 void EnemyAI::UpdatePath() {
-    if (!target || !followEnabled || !TargetInDistance() || !seeker->IsDone()) {
+    if (!target || !followEnabled || !Follows() || !seeker->IsDone()) {
         return;
     }
     walk = true;
@@ -85,7 +107,7 @@ void EnemyAI::OnFrameTick() {
 }
 
 void EnemyAI::OnPhysicsTick() {
-    if (TargetInDistance() && followEnabled) {
+    if (followEnabled && Follows()) {
         PathFollow();
     }
     if (animator) {

@@ -6,6 +6,10 @@
 // (the art faces left at positive scale). A route that failed leaves the last good one in use.
 // Within `attackDistance` of the point it fires "Attack" every frame tick.
 //
+// With `wakesInView` it sleeps until it is inside the main camera's view with the point within
+// `activateDistance` (a roost far above or beside the screen never starts a chase the player cannot
+// see); once awake, distance alone decides. Without a camera in the scene distance alone wakes it.
+//
 // Resting on something with the next route point steeply above, it gets an extra upward push, so
 // a flyer that settled on a ledge takes off again.
 #include "platform/core/Component.hpp"
@@ -36,6 +40,7 @@ public:
     bool followEnabled = true;
     bool jumpEnabled = true;
     bool directionLookEnabled = true;
+    bool wakesInView = false;
     platform::Ref<platform::Animator> animator;
     platform::PathResult path; // the latest good route; an error until the first arrives
     int currentWaypoint = 0;
@@ -48,6 +53,8 @@ public:
 
     // Asks for a route to the target, when following and nothing waits.
     void UpdatePath();
+    // Whether it has woken (always, without `wakesInView`, once the target came within reach).
+    bool Awake() const { return awake; }
 
     void OnFirstTick() override;
     void OnFrameTick() override;
@@ -55,9 +62,14 @@ public:
 
 private:
     bool TargetInDistance() const;
+    // The target within reach and the flyer awake (waking it when it may).
+    bool Follows();
+    bool InMainView() const;
     void OnPathComplete(const platform::PathResult& route);
     void PathFollow();
     void FaceMotion();
+
+    bool awake = false;
 };
 
 } // namespace ellor

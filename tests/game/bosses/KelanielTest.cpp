@@ -236,6 +236,31 @@ TEST(Kelaniel, SheFallsOnceWithLootVictoryMusicAndTheDoorBackTwoSecondsLater) {
     }
 }
 
+// Her circle is off while she shoots and dashes; a fall in either must still leave her on the floor
+// once her box goes off.
+TEST(Kelaniel, FallenDuringAMoveThatTakesHerCircleSheStaysOnTheFloor) {
+    struct Case {
+        const char* name;
+        void (*start)(Kelaniel&);
+    };
+    for (const Case c : {Case{"shooting", [](Kelaniel& boss) { boss.OnTrigger(); }},
+                         Case{"dashing", [](Kelaniel& boss) { boss.Jump(); }}}) {
+        SCOPED_TRACE(c.name);
+        auto game = Hall({.more = {StillHero(30)}});
+        Kelaniel& boss = Boss(*game);
+        boss.speed = 0;
+        Settle(*game);
+        const float standing = game->Object("Kelaniel").transform.Position().y;
+        c.start(boss);
+        ASSERT_FALSE(game->Find<CircleCollider>("Kelaniel").Enabled());
+        game->RunFor(0.2f);
+        boss.TakeDamage(100);
+        game->RunFor(6);
+        EXPECT_FALSE(game->Find<BoxCollider>("Kelaniel").Enabled());
+        EXPECT_NEAR(game->Object("Kelaniel").transform.Position().y, standing, 0.1f);
+    }
+}
+
 TEST(Kelaniel, TheHerosShotReachesHer) {
     auto game = Hall({.more = {StillHero(-30)}});
     Boss(*game).speed = 0;

@@ -206,6 +206,44 @@ TEST(EnemyAI, AttacksEveryFrameWithinReachEvenWhenNotFollowing) {
     EXPECT_TRUE(paths->Requests().empty()) << "following switched off asks for nothing";
 }
 
+json MainCamera(float x, float y) {
+    return {{"name", "MainCamera"},
+            {"tag", "MainCamera"},
+            {"position", {x, y, -10}},
+            {"components", {{{"type", "Camera"}, {"size", 2}}}}}; // a view 7.1 wide and 4 high
+}
+
+// A roosting bat sleeps while it is off screen, however near the hero, and hunts once it was seen,
+// on screen or not; a camera's view decides nothing for a bat that does not wait for it.
+TEST(EnemyAI, ARoostingBatWakesOnlyOnceItIsOnScreen) {
+    struct Case {
+        const char* name;
+        bool wakesInView;
+        bool followsOffScreen;
+    };
+    for (const Case c : {Case{"roosting", true, false}, Case{"summoned", false, true}}) {
+        SCOPED_TRACE(c.name);
+        // The bat 2.6 above the view's top edge and 5 from the hero.
+        auto game =
+            Start({Bat(10, 7.6f, {{"wakesInView", c.wakesInView}}), BodyPoint(13, 3.6f), MainCamera(10, 3)});
+        auto paths = ScriptRoutes(*game);
+        EnemyAI& ai = game->Find<EnemyAI>("Bat");
+        game->RunFor(1.1f);
+        EXPECT_EQ(ai.Awake(), c.followsOffScreen);
+        EXPECT_EQ(paths->Requests().empty(), !c.followsOffScreen);
+        if (!c.wakesInView) {
+            continue;
+        }
+        game->Object("MainCamera").transform.SetPosition(Vec3(10, 6, -10)); // the bat 1.6 above the centre
+        game->RunFor(0.6f);
+        EXPECT_TRUE(ai.Awake());
+        ASSERT_EQ(paths->Requests().size(), 1u) << "asks at the next call once seen";
+        game->Object("MainCamera").transform.SetPosition(Vec3(30, 3, -10));
+        game->RunFor(1);
+        EXPECT_EQ(paths->Requests().size(), 3u) << "out of sight again, it keeps hunting";
+    }
+}
+
 TEST(EnemyAI, FliesRoundAWallToTheHeroOnTheLevelsGrid) {
     // A wall from the floor to y 6 between the bat and the hero: the way is over it, under the ceiling.
     auto game = Start({Bat(2, 2), BodyPoint(16, 1.5f), Block("Wall", 9, 3, 1, 6, "Ground")});
