@@ -30,6 +30,8 @@ LIFT, LOOP = "world/CrystalLift", "world/CrystalLoop"
 SLAB, FAST_SLAB, CRUMBLING_SLAB = "world/FallingSlab", "world/FallingSlabFast", "world/CrumblingSlab"
 CRYSTAL, FALSE_WALL, BRIDGE = "world/HangingCrystal", "world/CrumblingWall", "world/HiddenBridge"
 KEY, KEY_DOOR = "pickups/Key", "world/KeyDoor"
+EMERALD, EMERALD_DOOR = "pickups/Emerald", "world/EmeraldDoor"
+LEVER, BARRIER, DRIPS, FALLING_BRIDGE = "world/Lever", "world/StoneBarrier", "world/CaveDrips", "world/CollapsingBridge"
 BAT, MAGE = "enemies/CaveBat", "enemies/SporeCap"
 # Where the templates' origins sit above the floor they stand on: the walkers' at the middle of the body
 # (their sensors sweep from there), the slumberback's at the middle of its 2-high box; props' at the foot.
@@ -153,7 +155,9 @@ def level02() -> Level:
     """Crystal galleries: a gallery with a beetle and a toad, a shaft to climb, a gallery with a tree to fell
     over a chasm and a pack at its end, a descent through ledges into a flooded hall, a cliff, a second
     chasm and the last tunnel, where a sleeping slumberback lies across the way to the finish; three
-    hidden nooks with gold off the path, a chest in one and another by the JScroll."""
+    hidden nooks with gold off the path, a chest in one and another by the JScroll; a cellar at the
+    shaft's foot behind a barrier the lever on the first ledge drops; the emerald on a gallery pillar
+    and the vault it opens over the last tunnel, reached over a bridge that falls behind the hero."""
     lv = Level("level02", 200, 46, seed=23)
     lv.rock(0, 0, 200, 4).rock(0, 0, 2, 46).rock(198, 0, 200, 46)
     # The start gallery: a beetle on patrol, crates, a toad guarding the foot of the shaft.
@@ -167,6 +171,13 @@ def level02() -> Level:
     walker(lv, TOAD, "StartToad", 23.5, 6, 3)
     # The shaft: a mushroom to the first ledge, then double jumps left and right up to the gallery.
     lv.obj("Props", MUSHROOM, 28.5, 6)
+    # The cellar at the shaft's foot: a barrier shuts its mouth until the lever on the first ledge above
+    # is pulled; water drips from its low roof onto the gold.
+    lv.keep_clear.update((36, y) for y in range(6, 9))
+    lv.obj("Props", BARRIER, 36.5, 6, "CellarBarrier")
+    lv.place("Props", LEVER, 34.2, 11, "CellarLever", {"Lever._playerStopper": "/Props/CellarBarrier"})
+    lv.obj("Props", DRIPS, 43, 9.9, "CellarDrips")
+    lv.coins(GOLD, [(41.5, 6.7), (43, 6.7), (44.5, 6.7)])
     lv.coins(BRONZE, [(28.5, 9), (29.5, 10.5)])
     for x0, x1, top in [(29, 35, 11), (23, 29, 15), (29, 35, 18), (23, 29, 21), (29, 35, 24), (23, 29, 27),
                         (29, 36, 30)]:
@@ -180,6 +191,7 @@ def level02() -> Level:
     lv.obj("Pickups", GOLD, 20.5, 24.7)
     # The upper gallery.
     lv.rock(36, 4, 100, 30)
+    lv.hole(36, 6, 40, 9).hole(40, 6, 46, 10)  # the cellar under it, at the shaft's foot
     lv.rock(42, 30, 45, 31)
     lv.obj("Pickups", LSCROLL, 43.5, 31.7, "LScroll")
     # A low stretch of roof with two crystals hanging from it: a hero who runs on gets by them, one who
@@ -197,6 +209,8 @@ def level02() -> Level:
     lv.coins(BRONZE, row(52.5, 54.5, 31.8))
     lv.rock(60, 30, 63, 32).rock(67, 30, 70, 34).rock(74, 30, 77, 31)
     lv.coins(SILVER, [(61.5, 32.8), (68.5, 34.8)])
+    # The emerald, on the tall pillar the way runs over; it opens the vault by the JScroll's perch.
+    lv.obj("Pickups", EMERALD, 69.5, 34.7, "Emerald")
     lv.coins(BRONZE, row(71, 73, 31, 1))
     # The gallery's end: two beetles and a toad behind them.
     walker(lv, BEETLE, "GalleryBeetle1", 82.5, 30, 3.5)
@@ -246,9 +260,20 @@ def level02() -> Level:
     # Up here the shots aimed at the slumberback never reach it.
     lv.obj("Props", CHEST, 182.3, 21, "PerchChest")
     lv.coins(BRONZE, row(183.5, 185.5, 17.8))
+    # The vault over the last tunnel: from the perch a bridge leads to its emerald door, and falls once
+    # the hero is through the door (the way on is the tunnel below it, the fall a short one); gold, a
+    # chest and water dripping from the vault's roof inside.
+    lv.obj("Props", FALLING_BRIDGE, 185, 21, "VaultBridge")
+    lv.hole(187, 21, 196, 25)
+    lv.obj("Props", EMERALD_DOOR, 187.5, 21, "VaultDoor")
+    lv.keep_clear.update((187, y) for y in range(21, 25))
+    lv.coins(GOLD, [(189.5, 21.7), (190.8, 21.7), (192.1, 21.7)])
+    lv.obj("Props", CHEST, 194.6, 21, "VaultChest")
+    lv.obj("Props", DRIPS, 191, 24.9, "VaultDrips")
     lv.coins(BRONZE, row(193, 194, 17.8))
     # The last tunnel: too low to jump over the slumberback asleep across it; it has to be shot away.
     lv.obj("Actors", SLEEPER, 190.5, 17 + SLEEPER_ABOVE_FLOOR, "Slumberback")
+    lv.obj("Props", DRIPS, 194, 19.9, "TunnelDrips")
     lv.obj("Props", FINISH, 196, 17, "Finish")
     return lv
 

@@ -2,7 +2,8 @@
 // own item only and lets the hero through, the lift carries the hero along its route, each falling
 // slab bears the hero and then gives way (and comes back, unless it crumbles), the hidden bridge appears as
 // the hero reaches the gap and carries it over, a hanging crystal drops on the hero passing below, a false
-// wall crumbles as the hero walks into it, and a lever drops its barrier.
+// wall crumbles as the hero walks into it, a lever drops its barrier, a lever zone swaps a lift for
+// steps, a bridge falls behind the hero who crossed it, and a lever frees a frozen block.
 #include "ContentLevel.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/SceneObject.hpp"
@@ -10,6 +11,7 @@
 #include "player/KeyHold.hpp"
 #include "support/Harness.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -206,6 +208,86 @@ TEST(WorldPlatforms, TheBoatCarriesTheHeroOnItsDeckWithoutTurningIt) {
         << "hull and deck in lockstep";
     EXPECT_GT(game->Object("Ellor").transform.LocalScale().x, 0) << "the hero is not mirrored";
     EXPECT_GT(HeroAt(*game).x, 5) << "carried out with it";
+    EXPECT_TRUE(Problems(*game).empty()) << ::testing::PrintToString(Problems(*game));
+}
+
+} // namespace
+
+namespace {
+
+TEST(WorldLevers, TheStepsZoneSwapsItsLiftForTwoStepsThatBearTheHero) {
+    // The zone at x = 3: the lift and the steps to its right.
+    auto game = StartLevel({.heroX = 0, .objects = {Placed("world/CrystalSteps", 3, 0)}});
+    EXPECT_TRUE(game->Object("CrystalSteps/Lift").ActiveSelf());
+    EXPECT_FALSE(game->Object("CrystalSteps/Step1").ActiveSelf());
+    EXPECT_FALSE(game->Object("CrystalSteps/Step2").ActiveSelf());
+    ASSERT_TRUE(WalkRightPast(*game, 3.2f));
+    EXPECT_FALSE(game->Object("CrystalSteps/Lift").ActiveSelf()) << "the lift is gone";
+    for (const char* step : {"CrystalSteps/Step1", "CrystalSteps/Step2"}) {
+        SCOPED_TRACE(step);
+        SceneObject& shown = game->Object(step);
+        EXPECT_TRUE(shown.ActiveSelf());
+        const Vec3 top = shown.transform.Position();
+        game->Object("Ellor").transform.SetPosition(top + Vec3(0, 0.05f, 0));
+        game->RunFor(1);
+        EXPECT_NEAR(HeroAt(*game).y, top.y, 0.05f) << "it bears the hero";
+        EXPECT_NEAR(HeroAt(*game).x, top.x, 0.9f) << "on it, not beside it";
+    }
+    EXPECT_TRUE(Problems(*game).empty()) << ::testing::PrintToString(Problems(*game));
+}
+
+TEST(WorldLevers, TheStepsZonesLiftCarriesTheHeroUpUntilTheZoneIsEntered) {
+    // The hero on the lift, right of the zone, so it never enters it.
+    auto game = StartLevel({.heroX = 0, .objects = {Placed("world/CrystalSteps", -3, 0)}});
+    game->Object("Ellor").transform.SetPosition(Vec3(-0.5f, 0.05f, 0));
+    ASSERT_TRUE(game->RunUntil([&] { return HeroAt(*game).y > 3.5f; }, 5 * 60)) << "carried up";
+    EXPECT_NEAR(HeroAt(*game).x, -0.5f, 0.3f);
+    EXPECT_TRUE(game->Object("CrystalSteps/Lift").ActiveSelf());
+}
+
+TEST(WorldLevers, TheCollapsingBridgeHoldsTheHeroAcrossAndFallsBehindIt) {
+    // The bridge over a deep gap from x = -2 to 2, the banks either side.
+    auto game = StartLevel(
+        {.heroX = -4,
+         .floors = {GroundBox("Near", -8, 0, 12), GroundBox("Far", 8, 0, 12), GroundBox("Pit", 0, -30, 4)},
+         .objects = {Placed("world/CollapsingBridge", 0, 0)}});
+    SceneObject& bridge = game->Object("CollapsingBridge");
+    game->input.Press(Key::D);
+    float lowest = HeroAt(*game).y;
+    float bridgeLowest = bridge.transform.Position().y;
+    ASSERT_TRUE(game->RunUntil(
+        [&] {
+            if (HeroAt(*game).x < 2) {
+                lowest = std::min(lowest, HeroAt(*game).y);
+                bridgeLowest = std::min(bridgeLowest, bridge.transform.Position().y);
+            }
+            return HeroAt(*game).x > 3.5f;
+        },
+        4 * 60));
+    game->input.Release(Key::D);
+    EXPECT_GT(lowest, -0.05f) << "the hero never sank while crossing";
+    EXPECT_GT(bridgeLowest, -0.01f) << "the bridge held while the hero was on it";
+    ASSERT_TRUE(game->RunUntil([&] { return bridge.transform.Position().y < -1; }, 60)) << "it falls";
+    EXPECT_NEAR(HeroAt(*game).y, 0, 0.05f) << "the hero stands on the far bank";
+    game->RunFor(3);
+    EXPECT_FALSE(game->GetScene().FindPath("/CollapsingBridge")) << "gone 3 s after";
+    EXPECT_TRUE(Problems(*game).empty()) << ::testing::PrintToString(Problems(*game));
+}
+
+TEST(WorldLevers, TheBlockLeversPullFreesTheFrozenBlockWithTheFrostCracking) {
+    // The block's top 5 over the floor at x = 6, the lever at 3 naming it.
+    json lever = Placed("world/BlockLever", 3, 0, {{"", {{"Freeze.rb", "/FrozenBlock"}}}});
+    auto game = StartLevel({.heroX = 0, .objects = {Placed("world/FrozenBlock", 6, 5), lever}});
+    SceneObject& block = game->Object("FrozenBlock");
+    const SourceId crack = game->Find<AudioSource>("BlockLever/Crack").Id();
+    game->RunFor(1);
+    EXPECT_NEAR(block.transform.Position().y, 5, 1e-3f) << "pinned while the lever is up";
+    ASSERT_TRUE(WalkRightPast(*game, 3.5f));
+    ASSERT_TRUE(game->RunUntil([&] { return block.transform.Position().y < 2.1f; }, 3 * 60)) << "it falls";
+    game->RunFor(1);
+    EXPECT_NEAR(block.transform.Position().y, 2, 0.05f) << "and lies on the floor";
+    EXPECT_NEAR(block.transform.Position().x, 6, 0.05f) << "straight down";
+    EXPECT_EQ(Plays(*game, crack), 1);
     EXPECT_TRUE(Problems(*game).empty()) << ::testing::PrintToString(Problems(*game));
 }
 

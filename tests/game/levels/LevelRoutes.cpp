@@ -86,7 +86,7 @@ bool PlayLevel01FromThePit(LevelPilot& p) {
         p.ReachFinish(186);
 }
 
-bool PlayLevel02(LevelPilot& p) {
+bool PlayLevel02ToThePerch(LevelPilot& p) {
     // The start gallery: its beetle, the crates, the toad by the shaft.
     if (!(p.LandOn(6) && p.ShootDown("/Actors/StartBeetle") && p.CollectDrops() &&
           p.ShootDown("/Props/StartCrate1") && p.ShootDown("/Props/StartCrate2") && p.CollectDrops() &&
@@ -123,10 +123,25 @@ bool PlayLevel02(LevelPilot& p) {
         // left before it drops away), the JScroll's perch and its chest.
         p.Stop() && p.ShootDown("/Actors/CliffBeetle") && p.CollectDrops() &&
         p.JumpOnto(164.8f, 167.4f, 17) && p.JumpOnto(168.7f, 171.4f, 17) && p.JumpOnto(172.7f, 176.2f, 17) &&
-        p.JumpOnto(177, 178.8f, 21, true) && p.Stop() && p.ShootOpen("/Props/PerchChest") &&
-        p.CollectDrops() &&
-        // The last tunnel: the slumberback shot away, the finish.
-        p.RunTo(184) && p.LandOn(17) && p.ShootDown("/Actors/Slumberback", 5.5f, 30) && p.ReachFinish(200);
+        p.JumpOnto(177, 178.8f, 21, true) && p.Stop() && p.ShootOpen("/Props/PerchChest") && p.CollectDrops();
+}
+
+bool PlayLevel02FromThePerch(LevelPilot& p) {
+    return // Down through the perch into the last tunnel: the slumberback shot away, the finish.
+        p.RunTo(180.5f) && p.Stop() && p.DropTo(17) && p.RunTo(184) && p.LandOn(17) &&
+        p.ShootDown("/Actors/Slumberback", 5.5f, 30) && p.ReachFinish(200);
+}
+
+bool PlayLevel02ThroughTheVault(LevelPilot& p) {
+    return // Over the bridge to the emerald door, held there until it opens, into the vault (the
+           // bridge falls behind), its gold and chest.
+        p.RunTo(189) && p.RunTo(193) && p.Stop() && p.ShootOpen("/Props/VaultChest") && p.CollectDrops() &&
+        // Back out of the door and down where the bridge was, into the last tunnel.
+        p.RunTo(186) && p.LandOn(17) && p.ShootDown("/Actors/Slumberback", 5.5f, 30) && p.ReachFinish(200);
+}
+
+bool PlayLevel02(LevelPilot& p) {
+    return PlayLevel02ToThePerch(p) && PlayLevel02FromThePerch(p);
 }
 
 bool PlayLevel04(LevelPilot& p) {

@@ -20,6 +20,12 @@ bool PlayLevel01FromThePit(LevelPilot& pilot);
 // The first beetle (assets/maps/level01.tmj, Actors).
 inline constexpr const char* kLevel01FirstBeetle = "/Actors/FirstBeetle";
 bool PlayLevel02(LevelPilot& pilot);
+// Level 2 in parts: from the start to the JScroll's perch, its chest emptied (the emerald taken on the
+// way, on the gallery's tall pillar); from there down into the last tunnel to the finish; or from there
+// over the bridge through the emerald door into the vault, and down into the tunnel to the finish.
+bool PlayLevel02ToThePerch(LevelPilot& pilot);
+bool PlayLevel02FromThePerch(LevelPilot& pilot);
+bool PlayLevel02ThroughTheVault(LevelPilot& pilot);
 // Level 4 (assets/maps/level04.tmj) from the start to the hall's floor just short of the zone that
 // wakes Kelaniel; then the fight until she falls; then through the doorway that came back.
 bool PlayLevel04(LevelPilot& pilot);

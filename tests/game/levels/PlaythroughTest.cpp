@@ -2,10 +2,10 @@
 // on a touch screen, with fingers on the touch buttons only) to its finish (level 1's story skipped,
 // or read to its end), the loading screen tapped once its prompt shows, and the next scene running
 // with the progress stored exactly as the game writes it. Level 1 leads into level 2 and level 2 into
-// level 3, played through its key door, and level 3 into level 4, whose boss falls to the hero's
-// shots and whose way out wraps to the menu. On the way the hero shoots down every enemy of the level, and
-// none of them starts its attack out of the player's view. Each play can be kept as a replay (see
-// SaveRecordingIfAsked).
+// level 3 (also through the vault its emerald opens), level 3 played through its key door, and level 3 into
+// level 4, whose boss falls to the hero's shots and whose way out wraps to the menu. On the way the hero
+// shoots down every enemy of the level, and none of them starts its attack out of the player's view. Each
+// play can be kept as a replay (see SaveRecordingIfAsked).
 #include "EngagementWatch.hpp"
 #include "LevelPilot.hpp"
 #include "LevelRoutes.hpp"
@@ -146,6 +146,28 @@ bool PlayLevel03WithItsKey(Harness& game, LevelPilot& p) {
     EXPECT_FALSE(game.Object("/AllCanvas/MobileCanvas/KeySlots/KeyLeft").ActiveSelf());
     return true;
 }
+
+// Level 2 through its vault: the emerald taken on the gallery's pillar shows in the left slot and is
+// spent at the vault's door, which opens; the bridge to it falls once the hero is through.
+bool PlayLevel02ThroughItsVault(Harness& game, LevelPilot& p) {
+    if (!PlayLevel02ToThePerch(p)) {
+        return false;
+    }
+    const auto& keys = game.Find<ellor::KeyHold>("/Ellor");
+    EXPECT_EQ(keys.emerald, 1);
+    EXPECT_FALSE(p.Exists("/Pickups/Emerald"));
+    EXPECT_TRUE(game.Object("/AllCanvas/MobileCanvas/KeySlots/EmeraldLeft").ActiveSelf());
+    const int coins = p.Coins();
+    if (!PlayLevel02ThroughTheVault(p)) {
+        return false;
+    }
+    EXPECT_TRUE(game.Find<Animator>("/Props/VaultDoor").GetBool("open"));
+    EXPECT_EQ(keys.emerald, 0) << "spent at the door";
+    EXPECT_FALSE(game.Object("/AllCanvas/MobileCanvas/KeySlots/EmeraldLeft").ActiveSelf());
+    EXPECT_FALSE(p.Exists("/Props/VaultBridge")) << "fallen and gone";
+    EXPECT_GE(p.Coins(), coins + 3 * 3) << "the vault's gold (3 each)";
+    return true;
+}
 } // namespace
 
 // A first run: level 1 opens level 2 and leads into it.
@@ -175,6 +197,17 @@ TEST(Playthrough, Level01WithTheWholeStoryReadLeadsIntoLevel02) {
 TEST(Playthrough, Level02FromStartToFinishLeadsIntoLevel03) {
     PlayThrough({.level = 2,
                  .route = [](Harness&, LevelPilot& p) { return PlayLevel02(p); },
+                 .storedBefore = kTwoLevelsOpen,
+                 .storedAfter = kThreeLevelsOpen,
+                 .next = 3,
+                 .nextPlace = "Crystal Cave",
+                 .storedNumber = 3});
+}
+
+// The same through the vault the emerald opens.
+TEST(Playthrough, Level02ThroughItsEmeraldVaultLeadsIntoLevel03) {
+    PlayThrough({.level = 2,
+                 .route = PlayLevel02ThroughItsVault,
                  .storedBefore = kTwoLevelsOpen,
                  .storedAfter = kThreeLevelsOpen,
                  .next = 3,
