@@ -5,7 +5,9 @@
 // the rock, the ledges and every other enemy and prop, so nothing starts stuck, and no chest is
 // buried where the hero's shots cannot reach it; every decoration stands on a floor or hangs from rock,
 // the hanging ones drawn raised into the rock's jagged underside so none floats below it; and a
-// sleeping creature leaves no room over it for the hero, so its tunnel is shut until it is shot away.
+// sleeping creature leaves no room over it for the hero, so its tunnel is shut until it is shot away;
+// and no door, barrier or part a lever zone shows shuts the only way on, nor is a second key or
+// emerald in reach while the first is still carried (the hero carries one at most; a second is lost).
 #include "LevelStart.hpp"
 #include "enemies/BlueSleepHealth.hpp"
 #include "enemies/Walker.hpp"
@@ -15,12 +17,19 @@
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "support/CaseName.hpp"
+#include "world/Door.hpp"
+#include "world/EmeraldDoorTrigger.hpp"
+#include "world/ItemDoorTrigger.hpp"
+#include "world/Lever.hpp"
+#include "world/LeverTraps.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -200,6 +209,182 @@ Bounds2 Span(const SceneObject& object, const ellor::Walker& walker, const Bound
             {walker.rightBoundaryPosition.x + body.max.x - at.x, body.max.y}};
 }
 
+// The level's open cells as the hero may go through them, shut where a door, a lever's barrier or a
+// part a lever zone shows stands (those parts may show before the hero passes): a flood over the
+// cells, neither jumps nor falls counted, so it finds a way that is shut, not a jump out of reach
+// (tools/check_cave_jumps.py checks those). Each door opens once the flood reaches its trigger with
+// its item carried, each barrier once it reaches the lever; the items are taken where it reaches them.
+class WayOn {
+public:
+    WayOn(Harness& game, const LevelGeometry& level) : level(level) {
+        Scene& scene = game.GetScene();
+        for (const Ref<ellor::ItemDoorTrigger>& trigger : scene.FindAll<ellor::ItemDoorTrigger>(true)) {
+            const std::string kind =
+                dynamic_cast<ellor::EmeraldDoorTrigger*>(trigger.Get()) ? "emerald" : "key";
+            shut.push_back({trigger->door->Object().Path(), Cells(trigger->door->Object())});
+            doors.push_back({kind, Cells(trigger->Object(), true), shut.size() - 1, false});
+        }
+        for (const Ref<ellor::Lever>& lever : scene.FindAll<ellor::Lever>(true)) {
+            if (lever->_playerStopper) {
+                shut.push_back({lever->_playerStopper->Path(), Cells(*lever->_playerStopper)});
+                levers.push_back({"", Cells(lever->Object(), true), shut.size() - 1, false});
+            }
+        }
+        for (const Ref<ellor::LeverTraps>& zone : scene.FindAll<ellor::LeverTraps>(true)) {
+            for (const auto* shown : {&zone->_leverNewPlatform, &zone->_leverNewPlatform2}) {
+                if (*shown) {
+                    shut.push_back({(*shown)->Path(), Cells(**shown, false, true)});
+                }
+            }
+        }
+        const Ref<SceneObject> pickups = scene.FindPath("/Pickups");
+        for (std::size_t i = 0; pickups && i < pickups->ChildCount(); ++i) {
+            SceneObject& item = pickups->Child(i);
+            if (item.tag == "key" || item.tag == "emerald") {
+                items.push_back({item.tag, CellOf(item.transform.Position()), item.Path(), false});
+            }
+        }
+        start = CellOf(game.Object("/Ellor").transform.Position() + Vec3(0, 0.5f, 0));
+        finish = CellOf(game.Object("/Props/Finish").transform.Position() + Vec3(0, 0.5f, 0));
+    }
+
+    // Floods from the hero's start, opening and taking as it goes; returns what is wrong.
+    std::vector<std::string> Faults() {
+        std::vector<std::string> faults;
+        std::map<std::string, int> carried;
+        for (bool changed = true; changed;) {
+            changed = false;
+            Flood();
+            std::map<std::string, std::vector<Item*>> inReach;
+            for (Item& item : items) {
+                if (!item.taken && reached.contains(item.cell)) {
+                    inReach[item.kind].push_back(&item);
+                }
+            }
+            for (auto& [kind, found] : inReach) {
+                if (carried[kind] + static_cast<int>(found.size()) > 1) {
+                    std::string names;
+                    for (const Item* item : found) {
+                        names += " " + item->path;
+                    }
+                    faults.push_back("a second " + kind + " is in reach before the first is spent:" + names);
+                }
+                for (Item* item : found) {
+                    item->taken = true;
+                }
+                carried[kind] = 1;
+                changed = true;
+            }
+            for (Opener& door : doors) {
+                if (!door.used && carried[door.kind] > 0 && Touches(door.zone)) {
+                    door.used = shut[door.opens].open = true;
+                    carried[door.kind] = 0;
+                    changed = true;
+                }
+            }
+            for (Opener& lever : levers) {
+                if (!lever.used && Touches(lever.zone)) {
+                    lever.used = shut[lever.opens].open = true;
+                    changed = true;
+                }
+            }
+        }
+        if (!reached.contains(finish)) {
+            std::string closed;
+            for (const Shut& part : shut) {
+                closed += part.open ? "" : " " + part.path;
+            }
+            faults.push_back("the finish is out of reach; still shut:" + closed);
+        }
+        return faults;
+    }
+
+    bool Reached(Vec2 at) const { return reached.contains(CellOf(Vec3(at.x, at.y, 0))); }
+
+private:
+    using CellSet = std::set<std::pair<int, int>>;
+    struct Shut {
+        std::string path;
+        CellSet cells;
+        bool open = false;
+    };
+    struct Opener {
+        std::string kind;
+        CellSet zone;
+        std::size_t opens; // into `shut`
+        bool used;
+    };
+    struct Item {
+        std::string kind;
+        std::pair<int, int> cell;
+        std::string path;
+        bool taken;
+    };
+
+    static std::pair<int, int> CellOf(const Vec3& at) {
+        return {static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y))};
+    }
+
+    // The cells the object's colliders cover: its solid ones, or its triggers; a hidden part's too.
+    static CellSet Cells(const SceneObject& object, bool triggers = false, bool hidden = false) {
+        CellSet cells;
+        for (const Ref<Collider>& collider : object.GetComponentsInChildren<Collider>(true)) {
+            if (collider->isTrigger != triggers || (!hidden && !collider->Object().ActiveInHierarchy())) {
+                continue;
+            }
+            const Bounds2 box = collider->Bounds();
+            for (int y = static_cast<int>(std::floor(box.min.y + kInset));
+                 y <= static_cast<int>(std::floor(box.max.y - kInset)); ++y) {
+                for (int x = static_cast<int>(std::floor(box.min.x + kInset));
+                     x <= static_cast<int>(std::floor(box.max.x - kInset)); ++x) {
+                    cells.insert({x, y});
+                }
+            }
+        }
+        return cells;
+    }
+
+    bool Touches(const CellSet& zone) const {
+        return std::any_of(zone.begin(), zone.end(),
+                           [&](const auto& cell) { return reached.contains(cell); });
+    }
+
+    bool Open(const std::pair<int, int>& cell) const {
+        if (level.Rock(cell.first, cell.second) || cell.second < 0 || cell.second > 4096) {
+            return false;
+        }
+        return std::none_of(shut.begin(), shut.end(),
+                            [&](const Shut& part) { return !part.open && part.cells.contains(cell); });
+    }
+
+    void Flood() {
+        std::deque<std::pair<int, int>> todo;
+        if (reached.empty() && Open(start)) {
+            reached.insert(start);
+        }
+        todo.assign(reached.begin(), reached.end());
+        while (!todo.empty()) {
+            const auto [x, y] = todo.front();
+            todo.pop_front();
+            for (const std::pair<int, int>& next :
+                 {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}}) {
+                if (!reached.contains(next) && Open(next)) {
+                    reached.insert(next);
+                    todo.push_back(next);
+                }
+            }
+        }
+    }
+
+    const LevelGeometry& level;
+    std::vector<Shut> shut;
+    std::vector<Opener> doors;
+    std::vector<Opener> levers;
+    std::vector<Item> items;
+    std::pair<int, int> start, finish;
+    CellSet reached;
+};
+
 class LevelLayout : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
@@ -295,6 +480,12 @@ TEST_P(LevelLayout, EveryDecorationStandsOnAFloorOrHangsFromTheRock) {
     EXPECT_LT(level.hangingLift, 0.25f) << "hanging decorations are drawn deep in the rock";
 }
 
+TEST_P(LevelLayout, NoDoorBarrierOrLeverZoneShutsTheWayOnAndNoSecondItemIsInReachEarly) {
+    const LevelGeometry level = GeometryOf(game, GetParam());
+    WayOn way(game, level);
+    EXPECT_EQ(way.Faults(), std::vector<std::string>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(CrystalCave, LevelLayout, ::testing::Values(1, 2, 3),
                          [](const auto& info) { return CaseName("Level0" + std::to_string(info.param)); });
 
@@ -307,4 +498,33 @@ TEST(LevelTwoLayout, TheSlumberbackLeavesTheHeroNoWayOverIt) {
     ASSERT_TRUE(sleeper.GetComponent<ellor::BlueSleepHealth>());
     const Bounds2 body = sleeper.GetComponent<Collider>()->Bounds();
     EXPECT_LT(level.HeadroomOver(body), game.Find<CapsuleCollider>("Ellor").size.y);
+}
+
+// Level 2's secrets are shut until their openers are reached: the flood that finds the way on finds
+// the vault only with the emerald spent at its door, and the cellar only through the lever's barrier.
+TEST(LevelTwoLayout, TheVaultAndTheCellarAreShutUntilTheirOpenersAreReached) {
+    struct Case {
+        const char* name;
+        const char* moved; // put out of reach, or none
+        bool vault, cellar;
+    };
+    const Case cases[] = {
+        {"as built", nullptr, true, true},
+        {"the emerald out of reach", "/Pickups/Emerald", false, true},
+        {"the lever out of reach", "/Props/CellarLever", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness game;
+        StartAsCommandLine(game, 2);
+        if (c.moved) {
+            game.Object(c.moved).transform.SetPosition(Vec3(-50, -50, 0));
+            game.PhysicsTicks(1);
+        }
+        const LevelGeometry level = GeometryOf(game, 2);
+        WayOn way(game, level);
+        EXPECT_EQ(way.Faults(), std::vector<std::string>{}) << "the way on stays open";
+        EXPECT_EQ(way.Reached({191, 22}), c.vault) << "the vault";
+        EXPECT_EQ(way.Reached({43, 7}), c.cellar) << "the cellar";
+    }
 }
