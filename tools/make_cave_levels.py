@@ -327,8 +327,8 @@ def level03() -> Level:
     lv.coins(BRONZE, row(72, 74, 6.8))
     # Crumbling slabs up to a shelf with a chest: each gives way 0.3 s after the hero lands and is
     # gone soon after, so they are climbed in one run of hops; a hero who falls lands on the cavern
-    # floor.
-    lv.obj("Props", CRUMBLING_SLAB, 84, 8, "Crumble1")
+    # floor. The first hangs high enough for the hero to walk under it.
+    lv.obj("Props", CRUMBLING_SLAB, 84, 8.25, "Crumble1")
     lv.obj("Props", CRUMBLING_SLAB, 87.5, 10, "Crumble2")
     lv.rock(90, 11, 97, 12)
     lv.obj("Props", CHEST, 95, 12, "ShelfChest")

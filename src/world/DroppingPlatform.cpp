@@ -18,10 +18,44 @@ void DroppingPlatform::OnFirstTick() {
     currentPosition = Object().transform.Position();
 }
 
+namespace {
+// The hero is on top: the contact's normal points from the hero down into the platform.
+bool Landing(const platform::Collision& hit) {
+    return hit.normal.y < -0.5f;
+}
+bool Hero(const platform::Collision& hit) {
+    return hit.OtherObject().tag == "Player";
+}
+} // namespace
+
 void DroppingPlatform::OnCollisionEnter(const platform::Collision& hit) {
+    if (!Hero(hit)) {
+        return;
+    }
+    heroBesideOrBelow = !Landing(hit);
+    if (!heroBesideOrBelow) {
+        Book();
+    }
+}
+
+void DroppingPlatform::OnCollisionStay(const platform::Collision& hit) {
+    // A hero who touched its side first and then climbed on top lands now.
+    if (heroBesideOrBelow && Hero(hit) && Landing(hit)) {
+        heroBesideOrBelow = false;
+        Book();
+    }
+}
+
+void DroppingPlatform::OnCollisionExit(const platform::Collision& hit) {
+    if (Hero(hit)) {
+        heroBesideOrBelow = false;
+    }
+}
+
+void DroppingPlatform::Book() {
     // While it returns, a landing starts nothing; while it waits or falls, each landing books its own
     // drop (and removal).
-    if (hit.OtherObject().tag != "Player" || moveingBack) {
+    if (moveingBack) {
         return;
     }
     Invoke("FallPlatform", values.fallDelay);

@@ -2,6 +2,8 @@
 // A platform that drops shortly after the hero lands on it: its kinematic body is handed to gravity.
 // One behaviour for the falling platforms, which differ only in their values: how soon it drops,
 // how long it falls before it comes back and how fast it returns, or when it is removed instead.
+// Only a landing counts: a hero who knocks its head on the platform from below or runs into its side
+// sets nothing off (the way up would crumble under a hero walking beneath it), until it stands on it.
 #include "platform/core/Component.hpp"
 #include "platform/core/Ref.hpp"
 
@@ -38,8 +40,13 @@ private:
     void OnFirstTick() override;
     void OnFrameTick() override;
     void OnCollisionEnter(const platform::Collision& hit) override;
+    void OnCollisionStay(const platform::Collision& hit) override;
+    void OnCollisionExit(const platform::Collision& hit) override;
+    // The drop (and removal) of one landing.
+    void Book();
 
     DropValues values;
+    bool heroBesideOrBelow = false; // the hero touches it without having landed on it
 };
 
 } // namespace ellor

@@ -187,11 +187,10 @@ bool PlayLevel03ToTheKey(LevelPilot& p) {
         // The toad's terrace, off its end into the cavern, the cavern's beetle.
         p.Stop() && p.ShootDown("/Actors/TerraceToad") && p.CollectDrops() && p.RunTo(71) && p.LandOn(6) &&
         p.Stop() && p.ShootDown("/Actors/CavernBeetle") && p.CollectDrops() &&
-        // The mage beyond the slabs, shot from short of them (a head knocked on a slab brings it down),
-        // then back for a run-up.
+        // The mage beyond the slabs, then back for a run-up.
         p.ShootDown("/Actors/CavernMage", 6.5f) && p.RunTo(78) && p.Stop() &&
         // Up the crumbling slabs in one run of hops to the shelf's chest, and down again.
-        p.JumpOnto(81.5f, 83.4f, 8) && p.JumpOnto(84.9f, 86.9f, 10) && p.JumpOnto(88, 90.4f, 12) &&
+        p.JumpOnto(81.5f, 83.4f, 8.25f) && p.JumpOnto(84.9f, 86.9f, 10) && p.JumpOnto(88, 90.4f, 12) &&
         p.Stop() && p.ShootOpen("/Props/ShelfChest") && p.CollectDrops() && p.RunTo(97.5f) && p.LandOn(6) &&
         // The key's beetle, and the key.
         p.Stop() && p.ShootDown("/Actors/KeyBeetle") && p.CollectDrops() && p.RunTo(101.5f);

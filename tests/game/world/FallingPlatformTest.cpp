@@ -217,3 +217,63 @@ TEST(FallingPlatforms, TheForeverPlatformIsGoneOneAndAHalfSecondsAfterTheLanding
         EXPECT_EQ(CountObjects(*game, "Ledge"), 0);
     }
 }
+
+namespace {
+
+// How the hero comes at the ledge: from where, at what speed, and whether it then climbs on top.
+struct Approach {
+    const char* name;
+    Vec2 from;
+    Vec2 velocity;
+    bool climbsOn; // pushed up and over the ledge's side once it touches it
+};
+
+class FallingPlatformApproach : public ::testing::TestWithParam<Approach> {};
+
+} // namespace
+
+// Only standing on it sets a crumbling slab off: a head knocked on its underside or a run into its
+// side leaves it in place, and a hero who climbs on from the side lands then.
+TEST_P(FallingPlatformApproach, OnlyALandingSetsItOff) {
+    const Approach approach = GetParam();
+    auto game = std::make_unique<Harness>();
+    const json hero = {{"name", "Hero"},
+                       {"tag", "Player"},
+                       {"layer", "Player"},
+                       {"position", {approach.from.x, approach.from.y}},
+                       {"components",
+                        {{{"type", "RigidBody"},
+                          {"freezeRotation", true},
+                          {"velocity", {approach.velocity.x, approach.velocity.y}}},
+                         {{"type", "BoxCollider"}, {"size", {0.5f, 1}}}}}};
+    game->LoadSceneJson(
+        SceneWith({LedgeObject("FallingPlatformForewer"), hero, GroundBox("Floor", 0, -1.75f, 10)}));
+    auto& platform = game->Find<DroppingPlatform>("Ledge");
+    auto& body = game->Find<RigidBody>("Hero");
+    bool touched = false;
+    bool booked = false;
+    for (int frame = 0; frame < 180 && !booked; ++frame) {
+        game->Frame();
+        const Vec3 at = game->Object("Hero").transform.Position();
+        touched = touched || std::abs(at.x) < 1.3f;
+        if (approach.climbsOn && touched && at.x < -1.1f) {
+            body.SetVelocity(Vec2(1.5f, 3)); // up the side and over its edge
+        }
+        booked = platform.IsInvoking("FallPlatform");
+    }
+    ASSERT_TRUE(touched) << "the hero reached the ledge";
+    if (approach.climbsOn) {
+        EXPECT_TRUE(booked) << "the landing set it off";
+        EXPECT_NEAR(game->Object("Hero").transform.Position().y, 0.75f, 0.05f) << "standing on it";
+    } else {
+        EXPECT_FALSE(booked);
+        EXPECT_TRUE(Kinematic(*game)) << "it stays where it rests";
+        EXPECT_EQ(game->Object("Ledge").transform.Position(), Vec3(0, 0, 0.5f));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FallingPlatforms, FallingPlatformApproach,
+                         ::testing::Values(Approach{"HeadKnockedFromBelow", {0, -1.2f}, {0, 6}, false},
+                                           Approach{"RunIntoItsSide", {-3, 0}, {5, 0}, false},
+                                           Approach{"ClimbedOnFromTheSide", {-3, 0}, {5, 0}, true}),
+                         NameOfCase{});
