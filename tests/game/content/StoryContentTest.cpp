@@ -1,16 +1,21 @@
 // The story's content: in the shipped scenes a dialogue box is never handed an empty text, so every
-// box has its words in English and in Russian, and level 1 opens with the story and has Dreamwin's
-// speech and its hints; the rogue's and the druid's parts, ready for their levels, speak when the
-// hero comes.
+// box has its words in English and in Russian (a hint for keys and for touch), and level 1 opens with
+// the story and has Dreamwin's speech and its hints, typed in the wording of the controls in use; the
+// rogue's and the druid's parts, ready for their levels, speak when the hero comes.
 #include "ContentLevel.hpp"
+#include "game/support/IntroSkip.hpp"
 #include "platform/animator/Animator.hpp"
+#include "platform/core/AppActivity.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/ui/Text.hpp"
 #include "story/IntroCam.hpp"
+#include "story/Language.hpp"
 #include "story/TextWriter.hpp"
 #include "story/UI_Assistant.hpp"
 #include "support/CaseName.hpp"
 #include "support/Harness.hpp"
 #include "support/HeroKit.hpp"
+#include "ui/TouchControlsOption.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +29,17 @@ TEST(StoryContent, EveryDialogueBoxHasItsTextInBothLanguages) {
         ASSERT_TRUE(game.engine->Scenes().SwitchNow(entry)) << entry.file;
         for (const auto& box : game.GetScene().FindAll<ellor::UI_Assistant>(true)) {
             ++boxes;
+            if (box->hint != ellor::HintText::None) {
+                for (int language : {ellor::kEnglish, ellor::kRussian}) {
+                    for (ellor::Controls controls : {ellor::Controls::Keys, ellor::Controls::Touch}) {
+                        EXPECT_FALSE(ellor::HintTextIn(box->hint, language, controls).empty())
+                            << entry.file << ": " << box->Object().Path() << " language " << language;
+                    }
+                }
+                EXPECT_TRUE(box->textWriter && box->messageText)
+                    << entry.file << ": " << box->Object().Path();
+                continue;
+            }
             EXPECT_FALSE(box->text.empty())
                 << entry.file << ": " << box->Object().Path() << " has no English text";
             EXPECT_FALSE(box->textRus.empty())
@@ -41,6 +57,76 @@ TEST(StoryContent, EveryDialogueBoxHasItsTextInBothLanguages) {
 }
 
 namespace {
+
+bool IsLatinLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Whether the text names a key (a lone letter of the game's keys, Space) or the keyboard: a touch
+// hint must do neither.
+bool NamesAKey(const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool lone =
+            (i == 0 || !IsLatinLetter(text[i - 1])) && (i + 1 == text.size() || !IsLatinLetter(text[i + 1]));
+        if (lone && std::string_view("ADSLKJW").find(text[i]) != std::string_view::npos) {
+            return true;
+        }
+    }
+    for (const char* word : {"Space", "пробел", "клавиш"}) {
+        if (text.find(word) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct HintCase {
+    std::string name;
+    int language;
+    bool touch; // the touch controls on, as on a phone
+};
+
+class LevelOneHint : public ::testing::TestWithParam<HintCase> {};
+
+// Level 1's hints as a player meets them: the first one types its keys wording with the keys and its
+// touch wording with fingers, in either language, and the touch wording names no key.
+TEST_P(LevelOneHint, TypesTheWordingOfTheControlsInUse) {
+    const HintCase& c = GetParam();
+    Harness game;
+    game.prefs->SetString("Language", std::to_string(c.language));
+    game.Context().Static<AppActivity>().touchScreen = c.touch;
+    game.LoadSceneFile("scenes/level01.json");
+    ASSERT_TRUE(ellor::testing::SkipIntro(game));
+    const std::string box = "/HintRun/Box";
+    auto& writer = game.Find<ellor::TextWriter>(box);
+    ASSERT_TRUE(game.RunUntil([&] { return writer.Writing(); }, 300));
+    ASSERT_TRUE(game.RunUntil([&] { return !writer.Writing(); }, 60 * 20));
+    const std::string typed = game.Find<ellor::UI_Assistant>(box).messageText->text;
+    const ellor::Controls controls = c.touch ? ellor::Controls::Touch : ellor::Controls::Keys;
+    const std::string wording(ellor::HintTextIn(ellor::HintText::RunAndJump, c.language, controls));
+    EXPECT_TRUE(typed.starts_with(wording)) << typed; // the writer closes it with an empty colour tag
+    EXPECT_EQ(NamesAKey(typed), !c.touch) << typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, LevelOneHint,
+                         ::testing::Values(HintCase{"KeysEnglish", ellor::kEnglish, false},
+                                           HintCase{"KeysRussian", ellor::kRussian, false},
+                                           HintCase{"TouchEnglish", ellor::kEnglish, true},
+                                           HintCase{"TouchRussian", ellor::kRussian, true}),
+                         NameOfCase{});
+
+// Every hint's touch wording, in both languages, names no key.
+TEST(HintTexts, TouchWordingNamesNoKey) {
+    for (ellor::HintText hint :
+         {ellor::HintText::RunAndJump, ellor::HintText::DropThrough, ellor::HintText::SecondPower}) {
+        for (int language : {ellor::kEnglish, ellor::kRussian}) {
+            const std::string touch(ellor::HintTextIn(hint, language, ellor::Controls::Touch));
+            EXPECT_FALSE(NamesAKey(touch)) << touch;
+            EXPECT_TRUE(NamesAKey(std::string(ellor::HintTextIn(hint, language, ellor::Controls::Keys))));
+        }
+    }
+}
+
 struct NpcCase {
     std::string name;
     std::string templateName;

@@ -1,8 +1,9 @@
 // The levels' screens, drawn in English and in Russian: the story that opens level 1, the HUD with
 // its pause button and the first hint typed out, Dreamwin's speech, the skill hints of levels 1 and
-// 2, level 3's key hint, the pause panel, the in-level options reached by the pause panel's gear,
-// and the game-over screen. Each label fits its box, and the engine logs nothing. With
-// ELLOR_SCREENSHOTS=DIR each is kept as DIR/level_<screen>_<language>.png.
+// 2, level 1's hints in their touch wording with the touch buttons shown, level 3's key hint, the pause
+// panel, the in-level options reached by the pause panel's gear, and the game-over screen. Each label fits
+// its box, and the engine logs nothing. With ELLOR_SCREENSHOTS=DIR each is kept as
+// DIR/level_<screen>_<language>.png.
 #include "ScreenKit.hpp"
 #include "game/support/IntroSkip.hpp"
 #include "platform/core/SceneObject.hpp"
@@ -11,6 +12,7 @@
 #include "story/TextWriter.hpp"
 #include "support/CaseName.hpp"
 #include "ui/PauseMenu.hpp"
+#include "ui/TouchControlsOption.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -25,6 +27,7 @@ struct Screen {
     std::function<void(Harness&)> open;
     bool pastIntro = true; // skipped first, as a player who has read it does
     const char* scene = "scenes/level01.json";
+    bool touch = false; // the touch controls on, so hints take their touch wording
 };
 
 void Click(Harness& game, const std::string& path) {
@@ -65,6 +68,20 @@ const Screen kScreens[] = {
          game.Object("/Ellor").transform.SetPosition(Vec3(147, 15.1f, 0));
          TypedOut(game, "/HintSkill/Box");
      }},
+    {"touch_hint_run", [](Harness& game) { TypedOut(game, "/HintRun/Box"); }, true, "scenes/level01.json",
+     true},
+    {"touch_hint_drop",
+     [](Harness& game) {
+         game.Object("/Ellor").transform.SetPosition(Vec3(73, 13.1f, 0));
+         TypedOut(game, "/HintDrop/Box");
+     },
+     true, "scenes/level01.json", true},
+    {"touch_hint_skill",
+     [](Harness& game) {
+         game.Object("/Ellor").transform.SetPosition(Vec3(147, 15.1f, 0));
+         TypedOut(game, "/HintSkill/Box");
+     },
+     true, "scenes/level01.json", true},
     {"level2_hint_skill_j",
      [](Harness& game) {
          game.Object("/Ellor").transform.SetPosition(Vec3(182.5f, 21.1f, 0));
@@ -97,6 +114,7 @@ TEST_P(LevelScreen, TextsFitAndNothingIsLogged) {
     const Case& c = GetParam();
     DrawnGame drawn(c.language, *c.shape);
     Harness& game = drawn.game();
+    ellor::TouchControlsOption::Store(game.Context(), c.screen->touch);
     game.LoadSceneFile(c.screen->scene);
     drawn.Draw(30);
     if (c.screen->pastIntro) {
