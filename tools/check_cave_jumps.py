@@ -7,7 +7,16 @@ It reads the scene's map as the game does (rock and ledge colliders, water, mush
 the hero's start and the finish), then searches every place the hero can stand from the start: walking,
 jumps with and without the air jump, at every take-off point along each floor, holding left, right or
 nothing and switching at the air jump; drops through ledges; swimming through connected water;
-mushroom bounces. It prints the floors, pickups and finish it could not reach.
+mushroom bounces; riding and standing on the level's platforms. It prints the floors, pickups and
+finish it could not reach.
+
+Platforms are read from the templates the map places: a shuttle (`MovingPlatform`, `MovingPlatform3pos`,
+a boat's deck) stands wherever its route takes it, so it is a floor along each level leg of its route
+and at each waypoint, and a hero on any of those is carried to all of them (its reachable span); a
+falling slab, a crumbling one and a bridge a lever zone drops are floors where they hang, for as long
+as a hop takes; hidden parts that the level shows (a crystal bridge, a fallen tree's trunk, crystal
+steps) are floors where they appear. Platforms are landed on from above only, like ledges, and never
+dropped through. Doors and barriers are not modelled (the layout tests check that none shuts the way).
 
 --without takes one ability away, to show the level needs it where it should (the finish should then
 be out of reach): a level that teaches the double jump must not be finishable without it.
@@ -29,6 +38,9 @@ GRAVITY = 9.81 * 2.5
 DT = 0.02
 HALF_W, HEIGHT = 0.3, 1.5
 MUSHROOM_SIZE = (1.36, 1.03)  # the bounce cap (level/BounceMushroom): width, top above its anchor
+# Components that make the object they sit on a platform the hero stands on.
+SHUTTLES = ("MovingPlatform", "MovingPlatform3pos")
+DROPPING = ("FallingPlatform", "FallingPlatformFast", "FallingPlatformForewer", "LeverTrapsGravity")
 PICK_RADIUS = 0.45
 
 
@@ -60,6 +72,9 @@ class Map:
                 elif k in ("Swamp", "Bottom"):
                     self.water.add((x, y))
         self.ledges = []  # (x0, x1, y)
+        self.platforms = []  # [(x0, x1, top), ...] per platform: the floors a hero on it reaches
+        self.markers = {}  # "/Markers/Name": (x, y)
+        placed = []
         self.mushrooms = []  # (x0, x1, top)
         self.pits = []  # (x0, y0, x1, y1)
         self.pickups = []  # (name, x, y)
@@ -71,6 +86,10 @@ class Map:
             for o in layer["objects"]:
                 x, y = o["x"] / 32, self.h - o["y"] / 32
                 kind_ = o.get("type") or o.get("class", "")
+                if layer["name"] == "Markers" and o["name"]:
+                    self.markers[f"/Markers/{o['name']}"] = (x, y)
+                if "/" in kind_:
+                    placed.append((kind_, x, y, {p["name"]: p["value"] for p in o.get("properties", [])}))
                 if kind_ == "world/PassLedge":
                     xs = [x + p["x"] / 32 for p in o["polyline"]]
                     ys = [y - p["y"] / 32 for p in o["polyline"]]
@@ -92,6 +111,13 @@ class Map:
                 elif kind_.startswith("pickups/"):
                     self.pickups.append((o["name"] or kind_.split("/")[1], x, y))
 
+        templates = path.parent.parent / "templates"
+        for kind_, x, y, props in placed:
+            file = templates / f"{kind_}.json"
+            if file.exists():
+                self.platforms += platforms_in(json.loads(file.read_text())["root"], x, y, props, self.markers)
+        self.platform_floors = [f for floors in self.platforms for f in floors]
+
     def box_hits_solid(self, x0, y0, x1, y1):
         for cx in range(math.floor(x0), math.floor(x1 - 1e-9) + 1):
             for cy in range(math.floor(y0), math.floor(y1 - 1e-9) + 1):
@@ -105,6 +131,55 @@ class Map:
                 if (cx, cy) in self.water:
                     return True
         return False
+
+
+def platforms_in(root, x, y, props, markers):
+    """The platforms of one placed template (its root at (x, y)): one list of floors per platform."""
+    found = []
+
+    def solid_top(node):
+        for c in node.get("components", []):
+            if c["type"] == "BoxCollider" and not c.get("isTrigger") and "size" in c:
+                w, h = c["size"]
+                ox, oy = c.get("offset", [0, 0])
+                return ox - w / 2, ox + w / 2, oy + h / 2
+        return None
+
+    def visit(node, path, siblings, px, py):
+        nx, ny = node.get("position", [0, 0])[:2]
+        px, py = px + nx, py + ny
+        box = solid_top(node)
+        kinds = {c["type"]: c for c in node.get("components", [])}
+        shuttle = next((kinds[k] for k in SHUTTLES if k in kinds), None)
+        dropping = any(k in kinds for k in DROPPING)
+        hidden = node.get("active", True) is False and node.get("layer") == "Ground"
+        if box and shuttle:
+            prefix = f"{path}:" if path else ""
+            route = []
+            for i in range(1, 5):
+                ref = props.get(f"{prefix}{shuttle['type']}.pos{i}", shuttle.get(f"pos{i}"))
+                if ref is None:
+                    continue
+                if ref.startswith("/"):
+                    route.append(markers[ref])
+                else:  # a sibling of the platform in the template, as "../A"
+                    sib = siblings[ref.split("/")[-1]]
+                    sx, sy = sib.get("position", [0, 0])[:2]
+                    route.append((px - nx + sx, py - ny + sy))
+            floors = [(wx + box[0], wx + box[1], wy + box[2]) for wx, wy in route]
+            legs = list(zip(route, route[1:] + route[:1])) if len(route) > 2 else [tuple(route)]
+            for (ax, ay), (bx, by) in legs:
+                if abs(ay - by) < 1e-6:
+                    floors.append((min(ax, bx) + box[0], max(ax, bx) + box[1], ay + box[2]))
+            found.append(floors)
+        elif box and (dropping or hidden):
+            found.append([(px + box[0], px + box[1], py + box[2])])
+        children = {c.get("name", ""): c for c in node.get("children", [])}
+        for child in node.get("children", []):
+            visit(child, f"{path}/{child['name']}" if path else child["name"], children, px, py)
+
+    visit(root, "", {}, x, y)
+    return found
 
 
 class Hero:
@@ -135,6 +210,9 @@ class Hero:
                 for x0, x1, top in self.m.ledges:
                     if t >= ledges_off_until and x0 - HALF_W < x < x1 + HALF_W and ny <= top <= y + 1e-6:
                         landed = top
+                for x0, x1, top in self.m.platform_floors:
+                    if x0 - HALF_W < x < x1 + HALF_W and ny <= top <= y + 1e-6:
+                        landed = top if landed is None else max(landed, top)
                 if self.use_mushrooms:
                     for x0, x1, top in self.m.mushrooms:
                         if x0 - HALF_W < x < x1 + HALF_W and ny <= top <= y + 1e-6:
@@ -170,7 +248,7 @@ def floors(world: Map):
             room = all((x, y + k) not in world.solid for k in range(2)) and (x, y) not in world.water
             if under and room:
                 tops.setdefault(y, []).append(x)
-    for x0, x1, top in world.ledges:
+    for x0, x1, top in world.ledges + world.platform_floors:
         for x in range(math.floor(x0), math.ceil(x1)):
             if all((x, round(top) + k) not in world.solid for k in range(2)):
                 tops.setdefault(round(top), []).append(x)
@@ -213,8 +291,23 @@ def main() -> int:
     if start is None:
         print("the hero does not start on a floor")
         return 1
-    reached.add(start)
-    todo.append(start)
+    # The runs of each platform's floors: standing on one, the hero rides it to the others.
+    rides = []
+    for spans in world.platforms:
+        group = {run_at((x0 + x1) / 2, top) for x0, x1, top in spans} - {None}
+        rides.append(group)
+
+    def reach(r):
+        if r in reached:
+            return
+        reached.add(r)
+        todo.append(r)
+        for group in rides:
+            if r in group:
+                for other in group:
+                    reach(other)
+
+    reach(start)
     swam = False
     bounced = set()
     air_times = [0.15, 0.3, 0.45, 0.6] if "double" not in args.without else []
@@ -225,9 +318,8 @@ def main() -> int:
         nonlocal swam
         if outcome == "stand":
             r = run_at(x, y)
-            if r and r not in reached:
-                reached.add(r)
-                todo.append(r)
+            if r:
+                reach(r)
         elif outcome == "mushroom" and (round(x * 2), y) not in bounced:
             bounced.add((round(x * 2), y))
             for dirs in switches:
