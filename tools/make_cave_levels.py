@@ -32,6 +32,7 @@ CRYSTAL, FALSE_WALL, BRIDGE = "world/HangingCrystal", "world/CrumblingWall", "wo
 KEY, KEY_DOOR = "pickups/Key", "world/KeyDoor"
 EMERALD, EMERALD_DOOR = "pickups/Emerald", "world/EmeraldDoor"
 LEVER, BARRIER, DRIPS, FALLING_BRIDGE = "world/Lever", "world/StoneBarrier", "world/CaveDrips", "world/CollapsingBridge"
+BLOCK_LEVER, FROZEN_BLOCK = "world/BlockLever", "world/FrozenBlock"
 BAT, MAGE = "enemies/CaveBat", "enemies/SporeCap"
 # Where the templates' origins sit above the floor they stand on: the walkers' at the middle of the body
 # (their sensors sweep from there), the slumberback's at the middle of its 2-high box; props' at the foot.
@@ -172,12 +173,19 @@ def level02() -> Level:
     # The shaft: a mushroom to the first ledge, then double jumps left and right up to the gallery.
     lv.obj("Props", MUSHROOM, 28.5, 6)
     # The cellar at the shaft's foot: a barrier shuts its mouth until the lever on the first ledge above
-    # is pulled; water drips from its low roof onto the gold.
+    # is pulled; water drips from its low roof onto the gold. At its back a frozen block fills the low
+    # way into a second room until the lever beside it frees it: it drops into the recess under it and
+    # its top lies level with the floor.
     lv.keep_clear.update((36, y) for y in range(6, 9))
     lv.obj("Props", BARRIER, 36.5, 6, "CellarBarrier")
     lv.place("Props", LEVER, 34.2, 11, "CellarLever", {"Lever._playerStopper": "/Props/CellarBarrier"})
     lv.obj("Props", DRIPS, 43, 9.9, "CellarDrips")
-    lv.coins(GOLD, [(41.5, 6.7), (43, 6.7), (44.5, 6.7)])
+    lv.coins(GOLD, [(42.5, 6.7), (44, 6.7)])
+    lv.obj("Props", FROZEN_BLOCK, 47, 8, "CellarBlock")
+    # Far enough back that the block is down before a running hero gets there (never on top of it).
+    lv.place("Props", BLOCK_LEVER, 41, 6, "CellarBlockLever", {"Freeze.rb": "/Props/CellarBlock"})
+    lv.coins(GOLD, [(49.5, 6.7), (51, 6.7)])
+    lv.coins(SILVER, [(52.5, 6.7)])
     lv.coins(BRONZE, [(28.5, 9), (29.5, 10.5)])
     for x0, x1, top in [(29, 35, 11), (23, 29, 15), (29, 35, 18), (23, 29, 21), (29, 35, 24), (23, 29, 27),
                         (29, 36, 30)]:
@@ -191,7 +199,9 @@ def level02() -> Level:
     lv.obj("Pickups", GOLD, 20.5, 24.7)
     # The upper gallery.
     lv.rock(36, 4, 100, 30)
-    lv.hole(36, 6, 40, 9).hole(40, 6, 46, 10)  # the cellar under it, at the shaft's foot
+    # The cellar under it, at the shaft's foot: its mouth, its room, the block's way and recess, the back room.
+    lv.hole(36, 6, 40, 9).hole(40, 6, 46, 10).hole(46, 4, 48, 8).hole(48, 6, 54, 9)
+    lv.keep_clear.update((x, y) for x in (46, 47) for y in range(4, 8))
     lv.rock(42, 30, 45, 31)
     lv.obj("Pickups", LSCROLL, 43.5, 31.7, "LScroll")
     # A low stretch of roof with two crystals hanging from it: a hero who runs on gets by them, one who

@@ -37,8 +37,9 @@ STEP_WIDTH = 2.0
 # The bridge: BRIDGE_WIDTH wide; its zone stands on the far bank, ZONE_PAST beyond the far end, so the
 # bridge drops only behind a hero who has crossed it.
 BRIDGE_WIDTH, ZONE_PAST = 4.0, 0.5
-# The block: 2 by 2, hanging from its top.
-BLOCK_SIZE = 2.0
+# The block: 2 by 2, hanging from its top; its body a little narrower, so it drops into a slot as wide
+# as itself instead of resting on the slot's rims.
+BLOCK_SIZE, BLOCK_PLAY = 2.0, 0.1
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -146,12 +147,13 @@ def collapsing_bridge() -> dict:
 
 def frozen_block() -> dict:
     """A dynamic block with every axis frozen: it hangs where it is placed until a `Freeze` frees it
-    (then only its rotation stays frozen and it falls straight down)."""
+    (then only its rotation stays frozen and it falls straight down, as fast as the hero falls)."""
     half = BLOCK_SIZE / 2
     return template({
         "name": "FrozenBlock", "layer": "Ground",
-        "components": [{"type": "RigidBody", "bodyType": "Dynamic", "mass": 4, "constraints": "FreezeAll"},
-                       {"type": "BoxCollider", "size": [BLOCK_SIZE, BLOCK_SIZE], "offset": [0, -half]}],
+        "components": [{"type": "RigidBody", "bodyType": "Dynamic", "mass": 4, "gravityScale": 2.5,
+                        "constraints": "FreezeAll"},
+                       {"type": "BoxCollider", "size": [BLOCK_SIZE - BLOCK_PLAY, BLOCK_SIZE], "offset": [0, -half]}],
         "children": [art("Art", "frozen_block.svg", (0.5, 1), order=3)],
     })
 

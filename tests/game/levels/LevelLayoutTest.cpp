@@ -6,7 +6,7 @@
 // buried where the hero's shots cannot reach it; every decoration stands on a floor or hangs from rock,
 // the hanging ones drawn raised into the rock's jagged underside so none floats below it; and a
 // sleeping creature leaves no room over it for the hero, so its tunnel is shut until it is shot away;
-// and no door, barrier or part a lever zone shows shuts the only way on, nor is a second key or
+// and no door, barrier, frozen block or part a lever zone shows shuts the only way on, nor is a second key or
 // emerald in reach while the first is still carried (the hero carries one at most; a second is lost).
 #include "LevelStart.hpp"
 #include "enemies/BlueSleepHealth.hpp"
@@ -16,9 +16,11 @@
 #include "platform/physics/CapsuleCollider.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
+#include "platform/physics/RigidBody.hpp"
 #include "support/CaseName.hpp"
 #include "world/Door.hpp"
 #include "world/EmeraldDoorTrigger.hpp"
+#include "world/Freeze.hpp"
 #include "world/ItemDoorTrigger.hpp"
 #include "world/Lever.hpp"
 #include "world/LeverTraps.hpp"
@@ -209,11 +211,11 @@ Bounds2 Span(const SceneObject& object, const ellor::Walker& walker, const Bound
             {walker.rightBoundaryPosition.x + body.max.x - at.x, body.max.y}};
 }
 
-// The level's open cells as the hero may go through them, shut where a door, a lever's barrier or a
-// part a lever zone shows stands (those parts may show before the hero passes): a flood over the
-// cells, neither jumps nor falls counted, so it finds a way that is shut, not a jump out of reach
-// (tools/check_cave_jumps.py checks those). Each door opens once the flood reaches its trigger with
-// its item carried, each barrier once it reaches the lever; the items are taken where it reaches them.
+// The level's open cells as the hero may go through them, shut where a door, a lever's barrier, the
+// block a lever frees or a part a lever zone shows stands (those parts may show before the hero passes): a
+// flood over the cells, neither jumps nor falls counted, so it finds a way that is shut, not a jump out of
+// reach (tools/check_cave_jumps.py checks those). Each door opens once the flood reaches its trigger with its
+// item carried, each barrier and block once it reaches the lever; the items are taken where it reaches them.
 class WayOn {
 public:
     WayOn(Harness& game, const LevelGeometry& level) : level(level) {
@@ -225,8 +227,17 @@ public:
             doors.push_back({kind, Cells(trigger->Object(), true), shut.size() - 1, false});
         }
         for (const Ref<ellor::Lever>& lever : scene.FindAll<ellor::Lever>(true)) {
+            // What the pull removes: the barrier it holds and the block its clip frees.
+            std::vector<const SceneObject*> removed;
             if (lever->_playerStopper) {
-                shut.push_back({lever->_playerStopper->Path(), Cells(*lever->_playerStopper)});
+                removed.push_back(lever->_playerStopper.Get());
+            }
+            if (const Ref<ellor::Freeze> freeze = lever->GetComponent<ellor::Freeze>();
+                freeze && freeze->rb) {
+                removed.push_back(&freeze->rb->Object());
+            }
+            for (const SceneObject* part : removed) {
+                shut.push_back({part->Path(), Cells(*part)});
                 levers.push_back({"", Cells(lever->Object(), true), shut.size() - 1, false});
             }
         }
@@ -501,17 +512,19 @@ TEST(LevelTwoLayout, TheSlumberbackLeavesTheHeroNoWayOverIt) {
 }
 
 // Level 2's secrets are shut until their openers are reached: the flood that finds the way on finds
-// the vault only with the emerald spent at its door, and the cellar only through the lever's barrier.
+// the vault only with the emerald spent at its door, the cellar only through the lever's barrier, and
+// the cellar's back room only once the lever beside its frozen block has freed it.
 TEST(LevelTwoLayout, TheVaultAndTheCellarAreShutUntilTheirOpenersAreReached) {
     struct Case {
         const char* name;
         const char* moved; // put out of reach, or none
-        bool vault, cellar;
+        bool vault, cellar, backRoom;
     };
     const Case cases[] = {
-        {"as built", nullptr, true, true},
-        {"the emerald out of reach", "/Pickups/Emerald", false, true},
-        {"the lever out of reach", "/Props/CellarLever", true, false},
+        {"as built", nullptr, true, true, true},
+        {"the emerald out of reach", "/Pickups/Emerald", false, true, true},
+        {"the lever out of reach", "/Props/CellarLever", true, false, false},
+        {"the block's lever out of reach", "/Props/CellarBlockLever", true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -526,5 +539,6 @@ TEST(LevelTwoLayout, TheVaultAndTheCellarAreShutUntilTheirOpenersAreReached) {
         EXPECT_EQ(way.Faults(), std::vector<std::string>{}) << "the way on stays open";
         EXPECT_EQ(way.Reached({191, 22}), c.vault) << "the vault";
         EXPECT_EQ(way.Reached({43, 7}), c.cellar) << "the cellar";
+        EXPECT_EQ(way.Reached({51, 7}), c.backRoom) << "the cellar's back room";
     }
 }
