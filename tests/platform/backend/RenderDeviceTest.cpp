@@ -196,6 +196,40 @@ TEST_F(OffscreenDevice, SvgRasterisesAtEachSizeAndRepeatsComeFromMemory) {
     EXPECT_TRUE(Near(pixels, 12, 6, {0x3f, 0xb8, 0xa6, 255}));
 }
 
+// A level seen at another density than its intro asks for its art at new sizes: the old sizes go,
+// unless the frame being built still draws them.
+TEST_F(OffscreenDevice, ArtWantedAtANewSizeLetsGoOfSizesTheFrameDoesNotDraw) {
+    WriteText(dir / "assets/art/square.svg", SquareSvg("#3fb8a6"));
+    WriteText(dir / "assets/art/other.svg", SquareSvg("#e0b64a"));
+    const TextureId intro = device->ArtTexture("art/square.svg", 16, 16);
+    const TextureId other = device->ArtTexture("art/other.svg", 16, 16);
+    device->Present(DrawList{});
+
+    const TextureId level = device->ArtTexture("art/square.svg", 64, 64);
+    EXPECT_EQ(device->TextureSize(intro), Vec2(0, 0)) << "the intro's size is let go";
+    EXPECT_EQ(device->TextureSize(level), Vec2(64, 64));
+    EXPECT_EQ(device->TextureSize(other), Vec2(16, 16)) << "other files keep their sizes";
+
+    const TextureId half = device->ArtTexture("art/square.svg", 32, 32);
+    EXPECT_EQ(device->TextureSize(level), Vec2(64, 64)) << "drawn in this frame too: kept";
+    EXPECT_EQ(device->TextureSize(half), Vec2(32, 32));
+    device->Present(DrawList{});
+
+    // Asked for again after it went: made again, from the disk cache, and drawn.
+    const TextureId back = device->ArtTexture("art/square.svg", 16, 16);
+    EXPECT_EQ(device->TextureSize(back), Vec2(16, 16));
+    EXPECT_EQ(device->ArtStats().loads.diskHits, 1);
+    EXPECT_EQ(device->TextureSize(level), Vec2(0, 0));
+    EXPECT_EQ(device->TextureSize(half), Vec2(0, 0));
+    DrawList list;
+    const Vec2 corners[4] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}};
+    const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    list.AddQuad(back, corners, uvs, Color{});
+    device->Present(list);
+    EXPECT_TRUE(Near(device->ReadPixels(), 20, 20, {0x3f, 0xb8, 0xa6, 255}));
+    EXPECT_TRUE(Warnings().empty());
+}
+
 TEST_F(OffscreenDevice, ASecondStartReadsRasterisedSvgsFromTheDiskCache) {
     WriteText(dir / "assets/art/square.svg", SquareSvg("#e0b64a"));
     device->ArtTexture("art/square.svg", 40, 40);

@@ -137,12 +137,14 @@ TEST(MissingArt, DrawsAPlaceholderAndLogsOnce) {
 }
 
 TEST(Density, RoundsUpToAFewBuckets) {
-    const std::pair<float, int> cases[] = {{1, 16},       {16, 16},   {16.5f, 32}, {47, 48},  {64, 64},
-                                           {98.18f, 128}, {129, 192}, {255, 256},  {900, 256}};
+    // 65.45, 98.18, 130.9 and 196.4 are a camera 11 units high at 720, 1080, 1440 and 2160 pixels.
+    const std::pair<float, int> cases[] = {
+        {1, 16},       {16, 16},      {16.5f, 32},   {47, 48},      {64, 64},   {65.45f, 80}, {96, 96},
+        {98.18f, 112}, {112.5f, 128}, {130.9f, 160}, {196.4f, 224}, {255, 256}, {900, 256}};
     for (const auto& [density, bucket] : cases) {
         EXPECT_EQ(DensityBucket(density), bucket) << density;
     }
-    EXPECT_EQ(TextureSizeFor({1.5f, 0.5f}, 98), (TextureSize{192, 64}));
+    EXPECT_EQ(TextureSizeFor({1.5f, 0.5f}, 98), (TextureSize{168, 56}));
     EXPECT_EQ(TextureSizeFor({0.001f, 2}, 16), (TextureSize{1, 32}));
 }
 
@@ -154,9 +156,9 @@ TEST(Density, ArtIsAskedForAtTheDensityItIsSeenAt) {
         int width;
         int height;
     };
-    const Case cases[] = {{"1", 4, 256, 128},
-                          {"[2, 2, 1]", 4, 512, 256},
-                          {"[-1, 0.5, 1]", 4, 256, 128},
+    const Case cases[] = {{"1", 4, 224, 112},
+                          {"[2, 2, 1]", 4, 448, 224},
+                          {"[-1, 0.5, 1]", 4, 224, 112},
                           {"1", 8, 128, 64},
                           {"1", 40, 32, 16}};
     for (const Case& c : cases) {

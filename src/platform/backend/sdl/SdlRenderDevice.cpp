@@ -3,6 +3,7 @@
 #include "platform/base/Log.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -133,11 +134,14 @@ TextureId SdlRenderDevice::ArtTexture(const std::string& assetPath, int pixelWid
     auto key = std::make_tuple(assetPath, pixelWidth, pixelHeight);
     if (const auto it = artTextures.find(key); it != artTextures.end()) {
         ++memoryHits;
+        textures.at(it->second).lastAsked = presents;
         return it->second;
     }
+    ReleaseSizesNotDrawn(assetPath);
     ArtImage art = rasterizer.Load(assetPath, pixelWidth, pixelHeight);
     Texture texture;
     texture.artKey = key;
+    texture.lastAsked = presents;
     if (art.surface) {
         texture.handle = Upload(art.surface.get(), false);
         texture.width = art.surface->w;
@@ -204,6 +208,21 @@ void SdlRenderDevice::UpdateTexture(TextureId id, const PixelImage& image) {
     texture.handle = Upload(image, texture.pointFiltering);
     texture.width = image.width;
     texture.height = image.height;
+}
+
+void SdlRenderDevice::ReleaseSizesNotDrawn(const std::string& assetPath) {
+    for (auto it = artTextures.lower_bound(std::make_tuple(assetPath, INT_MIN, INT_MIN));
+         it != artTextures.end() && std::get<0>(it->first) == assetPath;) {
+        const auto texture = textures.find(it->second);
+        if (texture != textures.end() && texture->second.lastAsked == presents) {
+            ++it; // drawn in this frame at that size too
+            continue;
+        }
+        if (texture != textures.end()) {
+            textures.erase(texture);
+        }
+        it = artTextures.erase(it);
+    }
 }
 
 void SdlRenderDevice::ReleaseTexture(TextureId id) {

@@ -2,8 +2,8 @@
 // RenderDevice on SDL_Renderer: an accelerated, vsynced renderer on a window, or (headless) the
 // software renderer on an off-screen RGBA surface. Draws in output pixels (the window's drawable
 // size, so art stays crisp on any window and pixel density). Art is rasterised at the size asked
-// and kept by (path, width, height); a missing or broken file gives a checker placeholder and one
-// log line naming it.
+// and kept by (path, width, height), one size of a file unless a frame draws several; a missing
+// or broken file gives a checker placeholder and one log line naming it.
 #include "platform/backend/sdl/ArtRasterizer.hpp"
 #include "platform/backend/sdl/SdlHandles.hpp"
 #include "platform/backend/sdl/SdlText.hpp"
@@ -72,11 +72,15 @@ private:
         bool pointFiltering = false;
         bool placeholder = false;
         std::optional<std::tuple<std::string, int, int>> artKey;
+        int lastAsked = 0; // art: the frame (presents so far) that last asked for it
     };
 
     SdlRenderDevice(SurfaceHandle target, RendererHandle renderer, SdlRenderDeviceOptions options, Log& log);
 
     TextureId Add(Texture texture);
+    // Art wanted at a new size (its density changed) lets go of the sizes of the same file that
+    // the frame being built has not asked for: a level does not keep its menu's or intro's copy.
+    void ReleaseSizesNotDrawn(const std::string& assetPath);
     TextureHandle Upload(SDL_Surface* surface, bool pointFiltering);
     TextureHandle Upload(const PixelImage& image, bool pointFiltering);
     SDL_Texture* Find(TextureId id);
