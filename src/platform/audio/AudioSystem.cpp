@@ -235,6 +235,17 @@ void AudioSystem::Update(float unscaledDelta) {
     std::erase_if(voices, [this](const auto& entry) {
         return !entry.second.waiting && !device->IsPlaying(entry.first);
     });
+    ReleaseIdleMusic();
+}
+
+void AudioSystem::ReleaseIdleMusic() {
+    std::vector<std::string> wanted;
+    for (const auto& [id, live] : voices) {
+        if (live.waiting) {
+            wanted.push_back(live.clip.Name());
+        }
+    }
+    clips.ReleaseIdleMusic(wanted);
 }
 
 void AudioSystem::StopReleased() {

@@ -56,6 +56,8 @@ public:
 
     ClipLibrary& Clips() { return clips; }
     // Starts rendering the clip's variant ahead of its first play, when the device makes sound.
+    // Music that is not playing when its render ends is let go again; the render has filled the
+    // disk cache, from which it is read back when it plays.
     void Prepare(const AudioClip& clip, float pitch);
     // Waits for every render in flight; waiting voices then start at the next Update.
     void WaitForRenders() { clips.WaitForRenders(); }
@@ -100,6 +102,8 @@ private:
     void ApplyGains();
     // Moves waiting voices on by the delta; those whose samples arrived go to the device.
     void StartWaiting(double delta);
+    // Music no voice plays or waits for is let go (see ClipLibrary::ReleaseIdleMusic).
+    void ReleaseIdleMusic();
 
     std::unique_ptr<AudioDevice> device;
     std::shared_ptr<AudioMixer> mixer;

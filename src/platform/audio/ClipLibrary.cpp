@@ -311,6 +311,23 @@ double ClipLibrary::VariantSeconds(const AudioClip& clip, float pitch, int sampl
     return static_cast<double>(played) / rate;
 }
 
+std::size_t ClipLibrary::ReleaseIdleMusic(const std::vector<std::string>& wanted) {
+    std::lock_guard lock(mutex);
+    return std::erase_if(renders, [&](const auto& entry) {
+        const std::string& name = std::get<0>(entry.first);
+        const auto clip = clips.find(name);
+        if (clip == clips.end() || !clip->second.IsMusic() ||
+            std::find(wanted.begin(), wanted.end(), name) != wanted.end() ||
+            entry.second.pcm.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return false;
+        }
+        const std::shared_ptr<const PcmBuffer>& pcm = entry.second.pcm.get();
+        // A failed render stays failed: asking again would only fail again. The library's own
+        // reference is the only one when no voice holds the buffer.
+        return pcm && pcm.use_count() == 1;
+    });
+}
+
 std::size_t ClipLibrary::RenderedCount() const {
     std::lock_guard lock(mutex);
     return renders.size();

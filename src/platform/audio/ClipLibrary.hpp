@@ -19,6 +19,7 @@
 #include <string_view>
 #include <tuple>
 #include <variant>
+#include <vector>
 
 namespace platform {
 
@@ -84,6 +85,13 @@ public:
     void HoldRenders(bool hold);
     // One pass of the pitch variant, in seconds, from the definition alone (as Pcm would be).
     static double VariantSeconds(const AudioClip& clip, float pitch, int sampleRate);
+
+    // Lets go of finished music buffers that nothing holds (no voice plays them) and that are not
+    // among `wanted` (voices waiting for them). A piece of music is megabytes of samples: one that
+    // is not playing comes back from the disk cache, or is rendered again, when it is next played.
+    // Effects stay: they are small and must sound the moment they are played. Returns how many
+    // buffers went.
+    std::size_t ReleaseIdleMusic(const std::vector<std::string>& wanted = {});
 
     // Buffers made or being made (base renders and pitch variants).
     std::size_t RenderedCount() const;

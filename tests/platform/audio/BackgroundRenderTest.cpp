@@ -135,6 +135,55 @@ TEST(BackgroundRender, AWaitingVoiceKeepsWhatItWasTold) {
     EXPECT_FALSE(stopped.IsPlaying());
 }
 
+// A piece of music holds megabytes: it is kept while a voice plays it or waits for it, and let go
+// once nothing does; played again, it is made again and starts as before. Effects are kept.
+TEST(BackgroundRender, MusicThatNothingPlaysIsLetGoAndMadeAgainWhenPlayed) {
+    AudioGame a(true);
+    ClipLibrary& clips = a.System().Clips();
+    a.Load(R"({"name":"Level","components":[{"type":"AudioSource","clip":"theme_a","loop":true}]},
+              {"name":"Boss","components":[{"type":"AudioSource","clip":"theme_b","loop":true}]},
+              {"name":"Beep","components":[{"type":"AudioSource","clip":"beep"}]})");
+    AudioSource& level = a.Source("Level");
+    AudioSource& boss = a.Source("Boss");
+    a.Source("Beep").Play();
+    level.Play();
+    a.System().WaitForRenders();
+    a.game.Frame(0.5f);
+    EXPECT_EQ(clips.Counts().synthesised, 3) << "all three prepared when their sources were made";
+    EXPECT_EQ(clips.RenderedCount(), 2u) << "the boss music, prepared but not played, went";
+    ASSERT_NE(a.Recorder().FindVoice(level.Voice()), nullptr);
+    const std::vector<std::int16_t> heard = a.Recorder().FindVoice(level.Voice())->start.pcm->samples;
+
+    // Waiting for its render, the boss music is kept for the voice that waits.
+    clips.HoldRenders(true);
+    boss.Play();
+    a.game.Frame(0.25f);
+    clips.HoldRenders(false);
+    a.System().WaitForRenders();
+    a.game.Frame(0.25f);
+    EXPECT_EQ(a.System().WaitingCount(), 0u);
+    const TimedVoice* bossVoice = a.Recorder().FindVoice(boss.Voice());
+    ASSERT_NE(bossVoice, nullptr);
+    ASSERT_NE(bossVoice->start.pcm, nullptr);
+    EXPECT_EQ(bossVoice->start.firstFrame, static_cast<std::size_t>(0.25 * kDeviceSampleRate));
+    EXPECT_EQ(clips.Counts().synthesised, 4) << "made again for its play";
+
+    level.Stop();
+    a.game.Frame(0.1f);
+    EXPECT_EQ(clips.RenderedCount(), 2u) << "the beep and the playing boss music are left";
+
+    level.Play();
+    a.System().WaitForRenders();
+    a.game.Frame(0.1f);
+    const TimedVoice* again = a.Recorder().FindVoice(level.Voice());
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again->start.pcm, nullptr);
+    EXPECT_EQ(again->start.pcm->samples, heard) << "the same music as before";
+    EXPECT_EQ(clips.Counts().synthesised, 5);
+    a.Source("Beep").Play();
+    EXPECT_EQ(clips.Counts().synthesised, 5) << "the effect was kept";
+}
+
 TEST(BackgroundRender, AnEffectPlayedBeforeItsSamplesWaitsForThem) {
     AudioGame a(true);
     a.System().Clips().HoldRenders(true);
