@@ -86,11 +86,15 @@ bool PlayLevel01FromThePit(LevelPilot& p) {
         p.ReachFinish(186);
 }
 
+bool PlayLevel02ToTheShaft(LevelPilot& p) {
+    // The start gallery: its beetle, the crates, the toad by the shaft, the mushroom to the first ledge.
+    return p.LandOn(6) && p.ShootDown("/Actors/StartBeetle") && p.CollectDrops() &&
+           p.ShootDown("/Props/StartCrate1") && p.ShootDown("/Props/StartCrate2") && p.CollectDrops() &&
+           p.ShootDown("/Actors/StartToad") && p.CollectDrops() && BounceUp(p, 27, 11, 29.3f) && p.Stop();
+}
+
 bool PlayLevel02ToThePerch(LevelPilot& p) {
-    // The start gallery: its beetle, the crates, the toad by the shaft.
-    if (!(p.LandOn(6) && p.ShootDown("/Actors/StartBeetle") && p.CollectDrops() &&
-          p.ShootDown("/Props/StartCrate1") && p.ShootDown("/Props/StartCrate2") && p.CollectDrops() &&
-          p.ShootDown("/Actors/StartToad") && p.CollectDrops() && BounceUp(p, 27, 11, 29.3f) && p.Stop())) {
+    if (!PlayLevel02ToTheShaft(p)) {
         return false;
     }
     // Up the shaft: from each ledge to the one above on the other side.

@@ -24,6 +24,8 @@ bool PlayLevel02(LevelPilot& pilot);
 // way, on the gallery's tall pillar); from there down into the last tunnel to the finish; or from there
 // over the bridge through the emerald door into the vault, and down into the tunnel to the finish.
 bool PlayLevel02ToThePerch(LevelPilot& pilot);
+// The first stretch of it: the start gallery cleared, up on the shaft's first ledge.
+bool PlayLevel02ToTheShaft(LevelPilot& pilot);
 bool PlayLevel02FromThePerch(LevelPilot& pilot);
 bool PlayLevel02ThroughTheVault(LevelPilot& pilot);
 // Level 4 (assets/maps/level04.tmj) from the start to the hall's floor just short of the zone that

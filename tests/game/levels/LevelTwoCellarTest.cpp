@@ -1,8 +1,9 @@
-// Level 2's cellar at the shaft's foot, played as `ellor --scene 2` starts it: the lever on the first
-// ledge drops the barrier at the cellar's mouth, and inside, the lever beside the frozen block frees
-// it; it drops into the recess under it, its top level with the floor, and the hero walks over it
+// Level 2's cellar at the shaft's foot, played as `ellor --scene 2` starts it, from the start: the
+// lever on the first ledge drops the barrier at the cellar's mouth, and inside, the lever beside the frozen
+// block frees it; it drops into the recess under it, its top level with the floor, and the hero walks over it
 // into the back room and takes the coins there.
 #include "LevelPilot.hpp"
+#include "LevelRoutes.hpp"
 #include "LevelStart.hpp"
 #include "platform/core/SceneObject.hpp"
 
@@ -13,13 +14,12 @@ using namespace platform::testing;
 
 TEST(LevelTwoCellar, TheLeversOpenTheCellarAndItsBackRoom) {
     Harness game;
+    game.StartRecording();
     DrawNothing(game);
-    StartPastTheIntro(game, 2);
+    StartAsCommandLine(game, 2);
     LevelPilot pilot(game);
-    ASSERT_TRUE(pilot.LandOn(6)) << pilot.Failure();
-    // Onto the first ledge of the shaft, left of its lever.
-    game.Object("Ellor").transform.SetPosition(Vec3(31, 11.05f, 0));
-    ASSERT_TRUE(pilot.LandOn(11)) << pilot.Failure();
+    // The start gallery cleared, up on the shaft's first ledge, left of its lever.
+    ASSERT_TRUE(PlayLevel02ToTheShaft(pilot)) << pilot.Failure();
     const SceneObject& barrier = game.Object("/Props/CellarBarrier");
     const SceneObject& block = game.Object("/Props/CellarBlock");
     EXPECT_TRUE(barrier.ActiveSelf());
@@ -34,4 +34,5 @@ TEST(LevelTwoCellar, TheLeversOpenTheCellarAndItsBackRoom) {
     EXPECT_NEAR(block.transform.Position().x, 47, 0.05f);
     ASSERT_TRUE(pilot.RunTo(53) && pilot.LandOn(6)) << pilot.Failure();
     EXPECT_EQ(pilot.Coins(), coins + 3 + 3 + 3 + 3 + 2) << "the cellar's gold and the back room's coins";
+    SaveRecordingIfAsked(game, "Level02_cellar");
 }
