@@ -16,7 +16,7 @@ struct PanelTextRow {
 };
 
 // In the order of PanelText.
-constexpr std::array<PanelTextRow, 21> kRows{{
+constexpr std::array<PanelTextRow, 22> kRows{{
     {PanelText::Controls, "Controls", "Управление"},
     {PanelText::RunLeft, "Run left", "Бег влево"},
     {PanelText::RunRight, "Run right", "Бег вправо"},
@@ -42,6 +42,8 @@ constexpr std::array<PanelTextRow, 21> kRows{{
      "Ellor создан своеи маленькои командои: код, рисунки, музыка, звуки и слова — все сделано "
      "для этои игры ее собственными инструментами.\n\nСпасибо за игру!"},
     {PanelText::TouchControls, "Touch buttons", "Сенсорные кнопки"},
+    {PanelText::NotSaved, "Could not save. The game goes on and saves again later.",
+     "Не удалось сохранить. Игра продолжается и сохранит позже."},
 }};
 
 constexpr bool InEnumOrder() {

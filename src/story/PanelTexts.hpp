@@ -1,8 +1,8 @@
 #pragma once
 // Our own texts beside the fixed table: the controls panel (action names, the rebinding prompt and
-// its refusal, defaults), the display options, the master volume, the credits and the touch-controls
-// switch, in English and Russian (with и in place of й, like the fixed table). Read in the current
-// language.
+// its refusal, defaults), the display options, the master volume, the credits, the touch-controls
+// switch and the notice of a save that failed, in English and Russian (with и in place of й, like the fixed
+// table). Read in the current language.
 #include <string>
 #include <string_view>
 
@@ -30,6 +30,7 @@ enum class PanelText {
     MasterVolume,
     Credits,       // the credits panel's text
     TouchControls, // the options' switch for the on-screen buttons
+    NotSaved,      // the notice when a save cannot reach the disk
 };
 
 // The text in language 0 (English) or 1 (Russian); English for any other number.

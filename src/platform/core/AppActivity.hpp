@@ -1,8 +1,18 @@
 #pragma once
 // What the backend tells the game about the window and the pads, refreshed before every frame. Read
-// through RunContext::Current().Static<AppActivity>() (header only: any backend may fill it, and a
-// run without one leaves the defaults). The game decides whether to pause on these.
+// through RunContext::Current().Static<AppActivity>() (any backend fills it through NextFrame, the
+// test harness too; a run without one leaves the defaults). The game decides whether to pause.
+#include "platform/input/InputEvent.hpp"
+
+#include <span>
+
 namespace platform {
+
+// What became of the window's input focus since the last frame.
+struct WindowFocusChange {
+    bool lost = false;
+    bool gained = false;
+};
 
 struct AppActivity {
     bool focused = true;              // the window has input focus (always true headless)
@@ -11,6 +21,10 @@ struct AppActivity {
     // The device has a touch screen: one was there at the start (a replay: in the recorded run), or
     // a finger has touched since. Headless runs start without one.
     bool touchScreen = false;
+
+    // Before each frame, from the window's focus changes and the frame's input events. A replay
+    // passes no focus change: it plays the recorded input as if the window kept the focus.
+    void NextFrame(WindowFocusChange focus, std::span<const InputEvent> events);
 };
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/input/InputState.hpp"
 #include "platform/input/PlayerBindings.hpp"
 #include "platform/storage/MemoryPrefStore.hpp"
+#include "platform/storage/SaveTrouble.hpp"
 
 #include <stdexcept>
 
@@ -33,7 +34,9 @@ RunContext::RunContext()
     : input(std::make_shared<InputState>()), bindings(std::make_shared<PlayerBindings>(*input, log)),
       prefs(std::make_shared<MemoryPrefStore>()), resources(std::make_shared<Resources>()),
       services(std::make_shared<HeadlessServices>()), ads(std::make_shared<NoAds>()),
-      display(std::make_shared<HeadlessDisplay>()) {}
+      display(std::make_shared<HeadlessDisplay>()) {
+    bindings->ReportTroubleTo(&Static<SaveTrouble>());
+}
 
 RunContext::~RunContext() = default;
 

@@ -77,11 +77,8 @@ bool PlayerBindings::Save() {
     std::error_code code;
     std::filesystem::create_directories(file->parent_path(), code);
     std::string error;
-    if (!WriteFileAtomically(*file, entries.ToJson().dump(2) + "\n", error)) {
-        log.Warning("player bindings not saved to " + file->string() + ": " + error);
-        return false;
-    }
-    return true;
+    const bool written = WriteFileAtomically(*file, entries.ToJson().dump(2) + "\n", error);
+    return streak.Record(log, *file, written, error);
 }
 
 void PlayerBindings::Apply() {

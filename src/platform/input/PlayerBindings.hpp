@@ -4,6 +4,7 @@
 // game's reset of the preference store leaves them alone. The file holds the player's entries in
 // the bindings format (InputBindings::ToJson) and is replaced atomically, like the store.
 #include "platform/input/InputBindings.hpp"
+#include "platform/storage/SaveStreak.hpp"
 
 #include <filesystem>
 #include <optional>
@@ -41,8 +42,11 @@ public:
     // Drops every entry of the player's: the project's bindings again (not yet saved).
     void RestoreDefaults();
     // Writes the player's entries to the file. Without a file (tests, replays) nothing is written
-    // and it succeeds. False, logged, when the file cannot be written.
+    // and it succeeds. False when the file cannot be written: the entries stay in force and the next
+    // Save writes them; the first failure of a streak is logged (SaveStreak).
     bool Save();
+    // Where a streak of failed saves is reported besides the log (the run's SaveTrouble).
+    void ReportTroubleTo(SaveTrouble* trouble) { streak.ReportTo(trouble); }
 
 private:
     void Apply();
@@ -53,6 +57,7 @@ private:
     InputBindings defaults;
     InputBindings entries;
     std::optional<std::filesystem::path> file;
+    SaveStreak streak{"player bindings"};
 };
 
 } // namespace platform

@@ -75,19 +75,10 @@ bool FilePrefStore::Flush() {
     std::error_code code;
     std::filesystem::create_directories(file.parent_path(), code);
     std::string error;
-    if (!WriteFileAtomically(file, WritePrefFile(values), error)) {
-        if (!failing) {
-            log.Warning("preferences not saved: " + error +
-                        "; the file keeps the last saved values, these are kept in memory and saved at "
-                        "the next flush");
-        }
-        failing = true;
+    const bool written = WriteFileAtomically(file, WritePrefFile(values), error);
+    if (!streak.Record(log, file, written, error)) {
         return false;
     }
-    if (failing) {
-        log.Info("preferences saved again to " + file.string());
-    }
-    failing = false;
     dirty = false;
     return true;
 }

@@ -7,6 +7,7 @@
 // and the store starts empty. A stale "<file>.tmp" left by a crash before the rename is ignored.
 // Not thread-safe: the store belongs to the main loop.
 #include "platform/storage/CachedPrefStore.hpp"
+#include "platform/storage/SaveStreak.hpp"
 
 #include <filesystem>
 #include <string>
@@ -30,6 +31,8 @@ public:
     // cannot write (disk full, folder read-only or gone) leaves the file as it was, keeps the values
     // for the next flush and warns once; later failures stay quiet until a flush succeeds again.
     bool Flush() override;
+    // Where a streak of failed flushes is reported besides the log (the run's SaveTrouble).
+    void ReportTroubleTo(SaveTrouble* trouble) { streak.ReportTo(trouble); }
 
     const std::filesystem::path& FilePath() const { return file; }
 
@@ -39,7 +42,7 @@ private:
 
     std::filesystem::path file;
     Log& log;
-    bool failing = false; // the last flush could not write
+    SaveStreak streak{"preferences"};
 };
 
 } // namespace platform

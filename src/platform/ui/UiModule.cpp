@@ -6,6 +6,8 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/RenderDevice.hpp"
 #include "platform/render/RenderModule.hpp"
+#include "platform/ui/ScreenNotice.hpp"
+#include "platform/ui/TextMetrics.hpp"
 #include "platform/ui/UiRenderer.hpp"
 #include "platform/ui/UiSystem.hpp"
 
@@ -20,7 +22,11 @@ void UiModule::Attach() {
     }
     if (RenderModule* render = RenderModule::Of(context)) {
         render->AddPainter(
-            [](Scene& scene, DrawList& list, RenderDevice& device) { AppendUi(scene, list, &device); },
+            [this](Scene& scene, DrawList& list, RenderDevice& device) {
+                AppendUi(scene, list, &device);
+                DrawScreenNotice(context.Static<ScreenNotice>(), list, TextMetrics(&device),
+                                 device.OutputSize());
+            },
             [](Scene& scene, RenderDevice& device) { PlaceUi(scene, &device); });
         painterAdded = true;
     }
@@ -48,6 +54,7 @@ void UiModule::UiEvents(Scene& scene) {
     ui->RoutePointers(context.Input());
     ui->Navigate(context.Input());
     ui->UpdateLooks(context.clock.UnscaledDeltaTime());
+    context.Static<ScreenNotice>().Advance(context.clock.UnscaledDeltaTime());
 }
 
 std::unique_ptr<EngineModule> MakeUiModule(RunContext& context) {

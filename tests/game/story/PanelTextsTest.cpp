@@ -14,7 +14,7 @@ using ellor::PanelText;
 using nlohmann::json;
 
 TEST(PanelTexts, EveryTextIsWrittenInBothLanguages) {
-    for (int i = 0; i <= static_cast<int>(PanelText::TouchControls); ++i) {
+    for (int i = 0; i <= static_cast<int>(PanelText::NotSaved); ++i) {
         SCOPED_TRACE(i);
         const auto text = static_cast<PanelText>(i);
         const std::string_view english = ellor::PanelTextIn(text, ellor::kEnglish);

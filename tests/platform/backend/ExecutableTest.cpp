@@ -178,6 +178,17 @@ TEST_F(EllorBinary, WithNoScreenAWindowedRunSaysSoInOneLineAndFails) {
     EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
 }
 
+TEST_F(EllorBinary, WithNoSoundDeviceAWindowedRunPlaysOnSilentAndSaysSoOnce) {
+    const auto run = Run(Common() + "--frames 3", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=no-such-driver");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::size_t said = 0;
+    for (auto at = run.err.find("no device, running silent"); at != std::string::npos;
+         at = run.err.find("no device, running silent", at + 1)) {
+        ++said;
+    }
+    EXPECT_EQ(said, 1u) << run.err;
+}
+
 TEST_F(EllorBinary, AWindowSizeNoScreenCanHoldGivesWayToTheDefaultAndTheFileIsRepaired) {
     WriteText(prefs / "settings.json",
               R"({"window": {"width": 50000, "height": 40000, "fullscreen": false}})");

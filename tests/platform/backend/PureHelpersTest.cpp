@@ -91,7 +91,7 @@ TEST(WindowSettings, RoundTripKeepsOtherMembersOfTheFile) {
     EXPECT_EQ(ReadWindowSettings(file, log).width, 800);
     EXPECT_EQ(ReadWindowSettings(file, log).height, WindowSettings{}.height);
 
-    ASSERT_TRUE(WriteWindowSettings(file, {1600, 900, true}, log));
+    ASSERT_TRUE(WindowSettingsWriter(file, log).Write({1600, 900, true}));
     EXPECT_EQ(ReadWindowSettings(file, log), (WindowSettings{1600, 900, true}));
     const auto doc = nlohmann::json::parse(ReadText(file));
     EXPECT_EQ(doc["audio"]["device"], "usb");

@@ -6,6 +6,7 @@
 #include "BackendTestSupport.hpp"
 #include "platform/backend/sdl/SdlLibraries.hpp"
 #include "platform/backend/sdl/SdlWindow.hpp"
+#include "platform/backend/sdl/WindowSettings.hpp"
 #include "platform/base/Log.hpp"
 
 #include <SDL.h>
@@ -22,13 +23,14 @@ struct DummyWindow : ::testing::Test {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         libraries = std::make_unique<SdlLibraries>(SDL_INIT_VIDEO);
         window = std::make_unique<SdlWindow>("display test", WindowSettings{});
-        display = std::make_unique<SdlDisplay>(*window, settings, log, [this] { ++changes; });
+        display = std::make_unique<SdlDisplay>(*window, writer, [this] { ++changes; });
     }
 
     TempDir dir;
     std::filesystem::path settings = dir / "settings.json";
     std::shared_ptr<MemoryLogSink> sink = std::make_shared<MemoryLogSink>();
     Log log{sink};
+    WindowSettingsWriter writer{settings, log};
     std::unique_ptr<SdlLibraries> libraries;
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<SdlDisplay> display;

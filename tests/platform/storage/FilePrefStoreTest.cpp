@@ -3,15 +3,13 @@
 #include "platform/base/Log.hpp"
 #include "platform/storage/AtomicFile.hpp"
 #include "support/CaseName.hpp"
+#include "support/SaveFaults.hpp"
 #include "support/TempFiles.hpp"
 
 #include <cmath>
-#include <csignal>
-#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -20,6 +18,7 @@ using platform::FilePrefStore;
 using platform::LogChannel;
 using platform::LogLevel;
 using platform::testing::ReadText;
+using platform::testing::SaveFault;
 using platform::testing::WriteText;
 
 class FilePrefStoreTest : public testing::Test {
@@ -198,29 +197,6 @@ TEST_F(FilePrefStoreTest, FailedFlushIsLoggedKeepsTheValuesAndIsRetried) {
     EXPECT_EQ(FilePrefStore(blocked, log).GetInt("coin", 0), 15);
 }
 
-// Faults a save meets on a player's machine, each made and undone in the store's folder.
-struct SaveFault {
-    std::string name;
-    std::function<void(const std::filesystem::path& folder)> make;
-    std::function<void(const std::filesystem::path& folder)> undo;
-    bool needsNonRoot = false; // the owner's permissions do not hold back root
-};
-
-// The disk full: no file may grow past a few hundred bytes (a write past it fails, as on a full disk).
-void FillTheDisk(const std::filesystem::path&) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = 512;
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
-void FreeTheDisk(const std::filesystem::path&) {
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
-
 class FailingSave : public FilePrefStoreTest, public testing::WithParamInterface<SaveFault> {};
 
 TEST_P(FailingSave, KeepsTheLastGoodFileSaysSoOnceAndSavesOnceTheFaultIsGone) {
@@ -233,14 +209,14 @@ TEST_P(FailingSave, KeepsTheLastGoodFileSaysSoOnceAndSavesOnceTheFaultIsGone) {
     ASSERT_TRUE(store->Flush());
     const std::string lastGood = ReadText(File());
 
-    fault.make(dir.Path());
+    fault.make(File());
     store->SetInt("coin", 40);
     store->SetString("Levels", std::string(2000, '1')); // more than a full disk takes
     for (int save = 0; save < 3; ++save) {
         EXPECT_FALSE(store->Flush());
     }
     const auto warnings = EngineWarnings();
-    fault.undo(dir.Path());
+    fault.undo(File());
 
     ASSERT_EQ(warnings.size(), 1u) << "one line for the whole failing streak";
     EXPECT_NE(warnings[0].text.find(File().string()), std::string::npos) << warnings[0].text;
@@ -255,36 +231,15 @@ TEST_P(FailingSave, KeepsTheLastGoodFileSaysSoOnceAndSavesOnceTheFaultIsGone) {
     EXPECT_EQ(Open()->GetString("Levels", ""), std::string(2000, '1'));
 
     // A later fault is a new streak, said once again.
-    fault.make(dir.Path());
+    fault.make(File());
     store->SetInt("coin", 41);
     EXPECT_FALSE(store->Flush());
-    fault.undo(dir.Path());
+    fault.undo(File());
     EXPECT_EQ(EngineWarnings().size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, FailingSave,
-    testing::Values(SaveFault{"DiskFull", FillTheDisk, FreeTheDisk},
-                    // A folder that takes no new file (as a read-only one): the staging file's place is
-                    // taken by a folder that is not empty, so it can be neither created nor removed.
-                    SaveFault{"NoNewFileInTheFolder",
-                              [](const std::filesystem::path& folder) {
-                                  WriteText(folder / "prefs.json.tmp" / "held", "x");
-                              },
-                              [](const std::filesystem::path& folder) {
-                                  std::filesystem::remove_all(folder / "prefs.json.tmp");
-                              }},
-                    SaveFault{"ReadOnlyFolder",
-                              [](const std::filesystem::path& folder) {
-                                  std::filesystem::permissions(folder,
-                                                               std::filesystem::perms::owner_read |
-                                                                   std::filesystem::perms::owner_exec);
-                              },
-                              [](const std::filesystem::path& folder) {
-                                  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-                              },
-                              true}),
-    platform::testing::NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(Faults, FailingSave, testing::ValuesIn(platform::testing::SaveFaults()),
+                         platform::testing::NameOfCase{});
 
 TEST_F(FilePrefStoreTest, AFolderRemovedWhileTheGameRunsIsMadeAgainByTheNextSave) {
     const auto folder = dir / "saves";

@@ -13,6 +13,7 @@
 #include "platform/backend/sdl/SdlRenderDevice.hpp"
 #include "platform/backend/sdl/SdlServices.hpp"
 #include "platform/backend/sdl/SdlWindow.hpp"
+#include "platform/backend/sdl/WindowSettings.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/core/AppActivity.hpp"
 #include "platform/core/LaunchOptions.hpp"
@@ -23,6 +24,7 @@
 #include "platform/storage/FilePrefStore.hpp"
 #include "platform/storage/MemoryPrefStore.hpp"
 #include "platform/storage/PrefFileFormat.hpp"
+#include "platform/storage/SaveTrouble.hpp"
 #include "platform/storage/WritableFile.hpp"
 
 #include <SDL.h>
@@ -80,6 +82,7 @@ private:
     // the engine, which is destroyed first.
     std::unique_ptr<SdlLibraries> sdl;
     std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<WindowSettingsWriter> windowSettings;
     std::unique_ptr<SdlRenderDevice> device;
     std::unique_ptr<SdlGamepads> pads;
     std::shared_ptr<PrefStore> prefs;
@@ -119,6 +122,7 @@ void App::StartEngine() {
     std::string language;
     InputBindings replayBindings;
     std::string recordedStore;
+    std::shared_ptr<FilePrefStore> fileStore; // the player's own file (not a replay's store)
     if (options.replay) {
         InputRecording recording;
         try {
@@ -138,18 +142,21 @@ void App::StartEngine() {
         replayBindings = recording.startBindings;
         tape = RunTape::Replay(std::move(recording));
     } else {
-        auto store = std::make_shared<FilePrefStore>(paths.prefsDir, log);
+        fileStore = std::make_shared<FilePrefStore>(paths.prefsDir, log);
         language = options.language ? *options.language : SdlServices::PreferredLanguage();
         // Headless runs draw the same frames every time unless a replay says otherwise.
         config.randomSeed = options.headless ? EngineConfig{}.randomSeed : FreshSeed();
-        recordedStore = WritePrefFile(store->Live());
-        prefs = store;
+        recordedStore = WritePrefFile(fileStore->Live());
+        prefs = fileStore;
     }
     config.prefs = prefs;
     const std::uint64_t seed = config.randomSeed;
 
     engine = std::make_unique<Engine>(std::move(config));
     RunContext& context = engine->Context();
+    if (fileStore) {
+        fileStore->ReportTroubleTo(&context.Static<SaveTrouble>());
+    }
     services = std::make_shared<SdlServices>(language, !options.headless, context.log);
     context.SetServices(services);
     context.Static<LaunchOptions>() = options;
@@ -215,8 +222,10 @@ void App::StartSdl() {
         device = SdlRenderDevice::CreateForWindow(window->Get(), deviceOptions, engineLog);
         device->SetCaptureFrames(options.screenshot.has_value());
         RefreshWindowMetrics();
-        engine->Context().SetDisplay(std::make_shared<SdlDisplay>(
-            *window, paths.WindowSettingsFile(), engineLog, [this] { RefreshWindowMetrics(); }));
+        windowSettings = std::make_unique<WindowSettingsWriter>(paths.WindowSettingsFile(), engineLog);
+        windowSettings->ReportTroubleTo(&engine->Context().Static<SaveTrouble>());
+        engine->Context().SetDisplay(
+            std::make_shared<SdlDisplay>(*window, *windowSettings, [this] { RefreshWindowMetrics(); }));
 
         pads = std::make_unique<SdlGamepads>(engineLog);
         std::string padError;
@@ -295,26 +304,12 @@ void App::RefreshWindowMetrics() {
 }
 
 void App::UpdateActivity(const AppSignals& signals, std::span<const InputEvent> events) {
-    AppActivity& activity = engine->Context().Static<AppActivity>();
-    activity.focusLostThisFrame = false;
     // Focus is the live window's; a replay plays the recorded input as if the window kept it.
+    WindowFocusChange focus;
     if (tape.GetMode() != RunTape::Mode::Replaying) {
-        if (signals.focusLost && activity.focused) {
-            activity.focused = false;
-            activity.focusLostThisFrame = true;
-        }
-        if (signals.focusGained) {
-            activity.focused = true;
-        }
+        focus = {signals.focusLost, signals.focusGained};
     }
-    activity.padRemovedThisFrame = std::any_of(events.begin(), events.end(), [](const InputEvent& e) {
-        return std::holds_alternative<PadRemovedEvent>(e);
-    });
-    // A touch screen attached after the start shows itself by its first finger (replayed too).
-    activity.touchScreen =
-        activity.touchScreen || std::any_of(events.begin(), events.end(), [](const InputEvent& e) {
-            return std::holds_alternative<PointerDownEvent>(e);
-        });
+    engine->Context().Static<AppActivity>().NextFrame(focus, events);
 }
 
 void App::Loop() {
@@ -393,7 +388,7 @@ int App::Finish() {
     }
     prefs->Flush();
     if (window) {
-        WriteWindowSettings(paths.WindowSettingsFile(), window->Settings(), engineLog);
+        windowSettings->Write(window->Settings());
     }
     return code;
 }

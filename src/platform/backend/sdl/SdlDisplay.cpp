@@ -7,9 +7,8 @@
 
 namespace platform {
 
-SdlDisplay::SdlDisplay(SdlWindow& window, std::filesystem::path settingsFile, Log& log,
-                       std::function<void()> changed)
-    : window(window), settingsFile(std::move(settingsFile)), log(log), changed(std::move(changed)) {}
+SdlDisplay::SdlDisplay(SdlWindow& window, WindowSettingsWriter& settingsFile, std::function<void()> changed)
+    : window(window), settingsFile(settingsFile), changed(std::move(changed)) {}
 
 bool SdlDisplay::IsFullscreen() const {
     return window.IsFullscreen();
@@ -53,7 +52,7 @@ void SdlDisplay::Changed() {
     if (changed) {
         changed();
     }
-    WriteWindowSettings(settingsFile, window.Settings(), log);
+    settingsFile.Write(window.Settings());
 }
 
 } // namespace platform

@@ -3,19 +3,18 @@
 // straight away, so the choice is kept even if the run does not end cleanly.
 #include "platform/core/DisplayService.hpp"
 
-#include <filesystem>
 #include <functional>
 
 namespace platform {
 
-class Log;
 class SdlWindow;
+class WindowSettingsWriter;
 
 class SdlDisplay final : public DisplayService {
 public:
     // `changed` runs after each change the window took (the app re-reads its drawable size).
-    SdlDisplay(SdlWindow& window, std::filesystem::path settingsFile, Log& log,
-               std::function<void()> changed);
+    // Both must outlive the display.
+    SdlDisplay(SdlWindow& window, WindowSettingsWriter& settingsFile, std::function<void()> changed);
 
     bool IsFullscreen() const override;
     void SetFullscreen(bool fullscreen) override;
@@ -29,8 +28,7 @@ private:
     void Changed();
 
     SdlWindow& window;
-    std::filesystem::path settingsFile;
-    Log& log;
+    WindowSettingsWriter& settingsFile;
     std::function<void()> changed;
 };
 

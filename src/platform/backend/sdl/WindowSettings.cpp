@@ -74,16 +74,13 @@ WindowSettings FitToScreens(WindowSettings settings, std::span<const ScreenSize>
     return settings;
 }
 
-bool WriteWindowSettings(const std::filesystem::path& file, const WindowSettings& settings, Log& log) {
+bool WindowSettingsWriter::Write(const WindowSettings& settings) {
     std::string error;
     auto doc = ReadObject(file, error).value_or(nlohmann::json::object());
     doc["window"] = {
         {"width", settings.width}, {"height", settings.height}, {"fullscreen", settings.fullscreen}};
-    if (!WriteFileAtomically(file, doc.dump(2) + "\n", error)) {
-        log.Warning("window settings not saved to " + file.string() + ": " + error);
-        return false;
-    }
-    return true;
+    const bool written = WriteFileAtomically(file, doc.dump(2) + "\n", error);
+    return streak.Record(log, file, written, error);
 }
 
 } // namespace platform
