@@ -93,6 +93,7 @@ void Harness::LoadSceneFile(const std::filesystem::path& fileUnderAssets) {
 
 void Harness::Frame(float delta) {
     auto events = input.Take();
+    Context().Static<AppActivity>().NextFrame(input.TakeFocusChange(), events);
     engine->Frame(delta, events);
     if (recorder) {
         recorder->AddFrame(delta, events, engine->Scenes().ReadyThisFrame());

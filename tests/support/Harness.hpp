@@ -1,13 +1,15 @@
 #pragma once
-// The headless harness: the real engine loop on a manual clock, with injected input, a captured
-// log, an in-memory preference store, the player's bindings in memory (no file unless a test opens
-// one), scripted ads (none loaded until a test says so) and a recording display. Scenes come from a
-// JSON snippet or a file.
+// The headless harness: the real engine loop on a manual clock, with injected input (the window's
+// focus and the pads reach AppActivity as a backend passes them on), a captured log, an in-memory
+// preference store, the player's bindings in memory (no file unless a test opens one), scripted ads
+// (none loaded until a test says so) and a recording display. Scenes come from a JSON snippet or a
+// file.
 //
 //   Harness game(R"({"format":1,"objects":[{"name":"Ellor","components":[...]}]})");
 //   game.input.Press(Key::Space);
 //   game.Frame();
 #include "platform/base/Log.hpp"
+#include "platform/core/AppActivity.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/input/InputEvent.hpp"
@@ -23,6 +25,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform::testing {
@@ -40,11 +43,16 @@ public:
     void PointerMove(int id, Vec2 at);
     void PointerUp(int id, Vec2 at);
     void Add(InputEvent event) { queued.push_back(event); }
+    // The window loses or regains the input focus before the next frame, as the backend reports it.
+    void LoseWindowFocus() { focus.lost = true; }
+    void GainWindowFocus() { focus.gained = true; }
 
     std::vector<InputEvent> Take();
+    WindowFocusChange TakeFocusChange() { return std::exchange(focus, {}); }
 
 private:
     std::vector<InputEvent> queued;
+    WindowFocusChange focus;
 };
 
 struct HarnessOptions {

@@ -3,7 +3,6 @@
 #include "ui/PauseMenu.hpp"
 
 #include "MenuKit.hpp"
-#include "platform/core/AppActivity.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/physics/RigidBody.hpp"
 #include "platform/ui/Button.hpp"
@@ -261,12 +260,15 @@ TEST(PauseMenu, LosingTheWindowOrThePadPausesPlayButNotAMenu) {
         Harness game(SceneWith(
             {PlayCanvas(), CanvasRoot("GameOverCanvas", json::array(), {Panel("Panel", {.focus = true})})}));
         game.Object("/GameOverCanvas").SetActive(c.menuUp);
+        game.input.Add(PadAddedEvent{kPad});
         game.Frame();
-        auto& activity = game.Context().Static<AppActivity>();
-        activity.focusLostThisFrame = c.focusLost;
-        activity.padRemovedThisFrame = c.padRemoved;
+        if (c.focusLost) {
+            game.input.LoseWindowFocus();
+        }
+        if (c.padRemoved) {
+            game.input.Add(PadRemovedEvent{kPad});
+        }
         game.Frame();
-        activity = AppActivity{};
         EXPECT_EQ(PausePanel(game).ActiveSelf(), c.paused);
         EXPECT_EQ(game.Context().clock.TimeScale(), c.paused ? 0 : 1);
         game.Frames(3);
