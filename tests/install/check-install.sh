@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what a desktop expects there: the binary, the
-# assets, the desktop entry and metainfo (both validated), the icon; then starts the installed game
-# headless from a folder far from the source tree and checks that it reads its installed assets.
+# assets, the desktop entry and metainfo (both validated), the scalable icon and the PNG icons; then
+# starts the installed game headless from a folder far from the source tree and checks that it reads
+# its installed assets.
 #   check-install.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -15,6 +16,16 @@ for f in bin/ellor share/ellor/assets/build.json share/ellor/assets/fonts/DejaVu
     share/applications/ellor.desktop share/metainfo/org.ellor.ellor.metainfo.xml \
     share/icons/hicolor/scalable/apps/ellor.svg; do
     [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
+done
+# The PNG icons: each a PNG of its own size (the width and height of its header).
+for size in 16 32 48 64 128 256; do
+    png="$prefix/share/icons/hicolor/${size}x${size}/apps/ellor.png"
+    [ -s "$png" ] || { echo "not installed: icon $size"; exit 1; }
+    [ "$(od -An -c -j1 -N3 "$png" | tr -d ' ')" = "PNG" ] || { echo "icon $size is not a PNG"; exit 1; }
+    read -r w0 w1 w2 w3 h0 h1 h2 h3 < <(od -An -tu1 -j16 -N8 "$png")
+    w=$(( (w0 << 24) | (w1 << 16) | (w2 << 8) | w3 ))
+    h=$(( (h0 << 24) | (h1 << 16) | (h2 << 8) | h3 ))
+    [ "$w" = "$size" ] && [ "$h" = "$size" ] || { echo "icon $size is ${w}x${h}"; exit 1; }
 done
 desktop-file-validate "$prefix/share/applications/ellor.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.ellor.ellor.metainfo.xml" >/dev/null
