@@ -153,6 +153,12 @@ class Level:
         self.keep_clear.add((int(x), int(y)))
         return self
 
+    def building(self, layer, type_, x, y, name):
+        """An object drawn in front of the decor round it (a dwelling's front) or placed off the map (the
+        room inside it): it keeps no cell clear, so the decor scattered about it stays as it was."""
+        self.objects.append(Obj(layer, type_, name, x, y))
+        return self
+
     def coins(self, type_, points):
         for x, y in points:
             self.obj("Pickups", type_, x, y)

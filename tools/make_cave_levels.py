@@ -30,6 +30,7 @@ LIFT, LOOP = "world/CrystalLift", "world/CrystalLoop"
 SLAB, FAST_SLAB, CRUMBLING_SLAB = "world/FallingSlab", "world/FallingSlabFast", "world/CrumblingSlab"
 CRYSTAL, FALSE_WALL, BRIDGE = "world/HangingCrystal", "world/CrumblingWall", "world/HiddenBridge"
 KEY, KEY_DOOR = "pickups/Key", "world/KeyDoor"
+HOUSE, HOUSE_ROOM = "world/GrottoHouse", "world/GrottoRoom"
 EMERALD, EMERALD_DOOR = "pickups/Emerald", "world/EmeraldDoor"
 LEVER, BARRIER, DRIPS, FALLING_BRIDGE = "world/Lever", "world/StoneBarrier", "world/CaveDrips", "world/CollapsingBridge"
 BLOCK_LEVER, FROZEN_BLOCK = "world/BlockLever", "world/FrozenBlock"
@@ -357,6 +358,11 @@ def level03() -> Level:
     lv.coins(BRONZE, row(124.5, 127.5, 6.8))
     # The JScroll, the last beetle, and a mushroom up to the finish.
     lv.obj("Pickups", JSCROLL, 131, 6.7, "JScroll")
+    # A grotto dwelling past the JScroll: its door leads into a room with gold and a chest, an area of
+    # its own far right of the map, out of every view of the level (the level's scene gives the room
+    # its camera, bounded to the room: x 192 to 208, y 6 to 13).
+    lv.building("Props", HOUSE, 134.5, 6, "GrottoHouse")
+    lv.building("Props", HOUSE_ROOM, 200, 6, "GrottoRoom")
     walker(lv, BEETLE, "LastBeetle", 136, 6, 4)
     # A bat under the roof past the beetle: it wakes as the hero comes off the bridge onto flat floor.
     lv.obj("Actors", BAT, 142, 14.5, "GrottoBat")

@@ -97,7 +97,9 @@ bool SoakWatch::CheckHero(Harness& game, long frame) {
         return true;
     }
     const SceneObject& body = hero->Object();
-    for (const Ref<VirtualCamera>& camera : scene.FindAll<VirtualCamera>(true)) {
+    // The live camera's bounds: a level with a house has a second set for the inside, switched on
+    // while the hero is in it.
+    for (const Ref<VirtualCamera>& camera : scene.FindAll<VirtualCamera>()) {
         if (camera->follow.Get() != &body || !camera->bounds.IsSet()) {
             continue;
         }

@@ -106,7 +106,7 @@ nlohmann::json Resources::ExpandNode(const nlohmann::json& node, const std::stri
         result = ApplyInstance(*inner->tree, node, source);
         result.erase("template");
         result.erase("overrides");
-        return result;
+        // Children the instance appends may be instances themselves (the template's own are expanded).
     }
     if (result.is_object() && result.contains("children") && result["children"].is_array()) {
         for (auto& child : result["children"]) {

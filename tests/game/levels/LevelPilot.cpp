@@ -5,12 +5,15 @@
 #include "enemies/CoinEnemy.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/RigidBody.hpp"
+#include "platform/ui/Button.hpp"
 #include "player/ActiveMover.hpp"
 #include "player/KeyBoardController.hpp"
 #include "player/MobileController.hpp"
 #include "player/PlayerController.hpp"
 #include "player/PlayerHealth.hpp"
 #include "support/ScreenPointer.hpp"
+#include "ui/GameControls.hpp"
+#include "world/EnterHouse.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -257,6 +260,34 @@ bool LevelPilot::Stop() {
     Hold(0);
     return Until(
         "stand still", [&] { return Grounded() && std::abs(Velocity().x) < 0.01f; }, 2);
+}
+
+bool LevelPilot::GoThroughDoor(const std::string& button, Vec2 arrival) {
+    const Ref<SceneObject> found = game.GetScene().FindPath(button);
+    const Ref<ellor::EnterHouse> house = found ? found->GetComponent<ellor::EnterHouse>() : nullptr;
+    if (!house || !house->fade) {
+        failure = "go through the door: no house button with a fade at " + button;
+        return false;
+    }
+    const auto& press = found->GetComponent<platform::Button>();
+    if (!Until(
+            "see the door's button " + button, [&] { return press && press->IsActiveAndEnabled(); }, 2)) {
+        return false;
+    }
+    if (controls == Controls::Fingers) {
+        const Vec2 at = BoxOf(game, button).Centre();
+        game.input.PointerDown(kJumpFinger, at);
+        game.input.PointerUp(kJumpFinger, at);
+    } else {
+        Tap(ellor::kInteractKey);
+    }
+    const SceneObject& fade = *house->fade;
+    return Until(
+               "arrive at (" + std::to_string(arrival.x) + ", " + std::to_string(arrival.y) + ")",
+               [&] { return std::abs(Hero().x - arrival.x) < 0.3f && std::abs(Hero().y - arrival.y) < 0.3f; },
+               2) &&
+           Until(
+               "the fade goes", [&] { return !fade.ActiveInHierarchy(); }, 4);
 }
 
 bool LevelPilot::ReachFinish(float limit) {

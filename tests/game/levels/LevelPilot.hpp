@@ -99,6 +99,10 @@ public:
     int Coins() const;
     // Called at every frame the pilot waits through (checks that watch a whole play).
     void EachFrame(std::function<void()> check) { checks.push_back(std::move(check)); }
+    // At a house's door: waits until the door's on-screen button at `button` shows, presses it (the
+    // Interact key, or a finger on the button), waits until the hero arrives at `arrival` and until
+    // the fade has gone again.
+    bool GoThroughDoor(const std::string& button, Vec2 arrival);
     // Runs right (up to x = `limit`) until the hero touches the finish and the loading screen shows.
     bool ReachFinish(float limit);
     bool StandsOn(float top) const;

@@ -205,7 +205,17 @@ bool PlayLevel03FromTheKey(LevelPilot& p) {
         p.RunTo(116) && p.RunTo(129) && p.LandOn(6) &&
         // The last beetle, the bat that comes down at the hero off the bridge, the mushroom, the finish.
         p.Stop() && p.ShootDown("/Actors/LastBeetle") && p.ShootDown("/Actors/GrottoBat", 4) &&
-        p.CollectDrops() && BounceUp(p, 143.5f, 12, 147.5f) && p.ReachFinish(158);
+        p.CollectDrops() && PlayLevel03House(p) && BounceUp(p, 143.5f, 12, 147.5f) && p.ReachFinish(158);
+}
+
+bool PlayLevel03House(LevelPilot& p) {
+    return // To the dwelling's door and in, where the hero arrives on the doormat.
+        p.RunTo(kLevel03HouseDoor.x) && p.Stop() &&
+        p.GoThroughDoor("/AllCanvas/HouseButtons/EnterButton", kLevel03RoomDoor) &&
+        // The gold on the floor, the chest and what it held, back to the door and out.
+        p.RunTo(kLevel03RoomDoor.x + 9.5f) && p.Stop() && p.ShootOpen("/Props/GrottoRoom/Chest") &&
+        p.CollectDrops() && p.RunTo(kLevel03RoomDoor.x) && p.Stop() &&
+        p.GoThroughDoor("/AllCanvas/HouseButtons/ExitButton", kLevel03HouseDoor);
 }
 
 bool PlayTankvilasToTheGate(LevelPilot& p) {

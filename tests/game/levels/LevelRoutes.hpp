@@ -5,6 +5,8 @@
 // The hero shoots what is in the way (crates, enemies, the sleeping slumberback), opens the chests on
 // the way and takes every coin and potion they leave. Each returns false at the first step it could not
 // do; the pilot's failure names the step and where the hero was.
+#include "platform/base/Math.hpp"
+
 namespace platform::testing {
 
 class LevelPilot;
@@ -35,11 +37,16 @@ bool PlayLevel04ToTheHall(LevelPilot& pilot);
 bool PlayLevel04Fight(LevelPilot& pilot);
 bool PlayLevel04Exit(LevelPilot& pilot);
 inline constexpr const char* kLevel04Kelaniel = "/Props/KelanielArena/Kelaniel";
-// Level 3 in two parts: from the start to the key, taken; and from there through the key door to
-// the finish.
+// Level 3 in two parts: from the start to the key, taken; and from there through the key door, into
+// the grotto dwelling past the bridge for its gold and chest and out again, to the finish.
 bool PlayLevel03ToTheKey(LevelPilot& pilot);
 bool PlayLevel03FromTheKey(LevelPilot& pilot);
 bool PlayLevel03(LevelPilot& pilot);
+// From the dwelling's door (the hero on its floor, left of it) in, round the room and out again.
+bool PlayLevel03House(LevelPilot& pilot);
+// Where the hero stands at the dwelling's door outside, and on the doormat inside.
+inline constexpr Vec2 kLevel03HouseDoor{134.5f, 6.05f};
+inline constexpr Vec2 kLevel03RoomDoor{194, 6.05f};
 // Tankvilas (assets/maps/tankvilas.tmj) from the hero's start along the lowest street into the gate.
 bool PlayTankvilasToTheGate(LevelPilot& pilot);
 

@@ -1,5 +1,6 @@
 #include "InteractableChecks.hpp"
 
+#include "platform/anim/AnimatorController.hpp"
 #include "platform/animator/Animator.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/physics/Collider.hpp"
@@ -118,6 +119,64 @@ std::vector<const Component*> CheckDoorTriggers(platform::Scene& scene, std::vec
     return opened;
 }
 
+// The objects the button's animator switches off once it is told "Down": the active tracks keyed
+// false in the clips of the states a "Down" leads into and of the states those lead on to by
+// themselves (a hiding clip that ends in a hidden one).
+std::vector<const SceneObject*> SwitchedOffByDown(const platform::Animator& button) {
+    std::vector<const SceneObject*> out;
+    const platform::AnimatorController* controller = button.controller.controller.get();
+    const auto down = controller ? controller->FindParameter("Down") : std::nullopt;
+    if (!down) {
+        return out;
+    }
+    const auto toldDown = [&](const platform::AnimatorTransition& t) {
+        return std::any_of(t.conditions.begin(), t.conditions.end(),
+                           [&](const platform::AnimatorCondition& c) {
+                               return c.parameter == *down && c.op == platform::ConditionOp::If;
+                           });
+    };
+    std::vector<std::size_t> states;
+    const auto reach = [&](std::size_t state) {
+        if (std::find(states.begin(), states.end(), state) == states.end()) {
+            states.push_back(state);
+        }
+    };
+    for (const auto* list : {&controller->transitions, &controller->anyStateTransitions}) {
+        for (const platform::AnimatorTransition& t : *list) {
+            if (toldDown(t)) {
+                reach(t.to);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < states.size(); ++i) { // grows while states lead on without a parameter
+        for (const platform::AnimatorTransition& t : controller->transitions) {
+            if (t.from == states[i] && t.conditions.empty()) {
+                reach(t.to);
+            }
+        }
+    }
+    for (const std::size_t state : states) {
+        const auto clip = controller->states[state].clip;
+        if (!clip) {
+            continue;
+        }
+        for (const platform::AnimationTrack& track : controller->clips[*clip].tracks) {
+            const platform::AnimatedProperty& property = controller->properties[track.property];
+            const bool off = std::any_of(track.keys.begin(), track.keys.end(),
+                                         [](const platform::AnimationKey& key) { return !key.flag; });
+            if (property.kind != platform::AnimatedPropertyKind::Active || !off) {
+                continue;
+            }
+            if (property.target.empty()) {
+                out.push_back(&button.Object());
+            } else if (const Ref<SceneObject> target = button.Object().FindDescendant(property.target)) {
+                out.push_back(target.Get());
+            }
+        }
+    }
+    return out;
+}
+
 void CheckZone(const EnterDoor& zone, std::vector<std::string>& faults) {
     const std::string path = zone.Object().Path();
     const auto say = [&](const std::string& what) { faults.push_back(path + ": " + what); };
@@ -135,7 +194,28 @@ void CheckZone(const EnterDoor& zone, std::vector<std::string>& faults) {
             say("hides " + (*hidden)->Path() + ", which holds its own button");
         }
     }
+    for (const SceneObject* off : SwitchedOffByDown(*chosen)) {
+        if (Holds(*off, button)) {
+            say("the \"Down\" of its button " + button.Path() +
+                " switches the button off, so its next \"Up\" is lost");
+        }
+    }
     const auto house = button.GetComponent<EnterHouse>();
+    if (house && house->fade) {
+        // The fade shows only while nothing above it is off: nothing the entrance hides may hold it.
+        std::vector<const SceneObject*> hiding = SwitchedOffByDown(*chosen);
+        for (const auto* hidden : {&zone._panel1, &zone._panel2, &zone._panel3}) {
+            if (*hidden) {
+                hiding.push_back(hidden->Get());
+            }
+        }
+        for (const SceneObject* off : hiding) {
+            if (Holds(*off, *house->fade)) {
+                say("its fade " + house->fade->Path() + " is under " + off->Path() +
+                    ", which the entrance switches off");
+            }
+        }
+    }
     if (!house || house->isExit != zone.isExit) {
         say("its button " + button.Path() + (zone.isExit ? " does not lead out" : " does not lead in"));
         return;

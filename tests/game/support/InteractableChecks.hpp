@@ -22,6 +22,9 @@ std::vector<std::string> DoorFaults(platform::Scene& scene);
 // House entrances that strand the hero:
 // - a zone without its button panel or the button it shows; a button that is not under the panel
 //   yet hidden, or that a panel the zone hides holds (the "Up" would be lost and no button shown);
+// - a button whose "Down" clip (or the clip it leads on to) switches the button itself off, so its
+//   animator drops the next "Up"; a fade that the button's "Down" or a panel the zone hides switches
+//   off with it (the button that holds the fade, going down, takes the cover away);
 // - a shown button without an EnterHouse that leads the zone's way (in from outside, out from
 //   inside), or whose click does not call that EnterHouse's Enter;
 // - an EnterHouse without its fade, its hero ("Ellor") or its arrival point; a camera set it makes

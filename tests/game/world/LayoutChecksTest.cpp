@@ -5,6 +5,7 @@
 #include "support/CaseName.hpp"
 #include "ui/GameControls.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -128,6 +129,104 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "ExitButton: no fade"}),
     [](const auto& info) { return CaseName(info.param.name); });
+
+namespace {
+
+// A button controller whose "Down" leads through a hiding clip that ends by switching `target` (a
+// path below the button, "" for the button itself) off.
+json DownSwitchesOff(const std::string& target) {
+    const json off = {{"target", target},
+                      {"property", "active"},
+                      {"ease", "step"},
+                      {"keys", {{{"t", 0}, {"v", true}}, {{"t", 0.2}, {"v", false}}}}};
+    return {{"format", 1},
+            {"clips",
+             {{{"name", "Shown"}, {"length", 1}, {"loop", true}},
+              {{"name", "Hiding"}, {"length", 0.2}, {"tracks", {off}}},
+              {{"name", "Hidden"}, {"length", 0.1}}}},
+            {"parameters", {{{"name", "Up"}, {"type", "trigger"}}, {{"name", "Down"}, {"type", "trigger"}}}},
+            {"states",
+             {{{"name", "Shown"}, {"clip", "Shown"}},
+              {{"name", "Hiding"}, {"clip", "Hiding"}},
+              {{"name", "Hidden"}, {"clip", "Hidden"}}}},
+            {"defaultState", "Shown"},
+            {"transitions",
+             {{{"from", "Shown"}, {"to", "Hiding"}, {"conditions", {{{"param", "Down"}, {"op", "if"}}}}},
+              {{"from", "Hiding"}, {"to", "Hidden"}, {"hasExitTime", true}, {"exitTime", 1}}}}};
+}
+
+// The fade moved under `parent` (a path in the scene's JSON), every button pointing at it there.
+void MoveFadeUnder(json& scene, const std::string& parent) {
+    json& canvas = ObjectAt(scene, "AllCanvas")["children"];
+    json fade;
+    for (auto it = canvas.begin(); it != canvas.end(); ++it) {
+        if ((*it)["name"] == "Fade") {
+            fade = *it;
+            canvas.erase(it);
+            break;
+        }
+    }
+    ObjectAt(scene, parent)["children"].push_back(fade);
+    for (const char* button : {"EnterButton", "ExitButton"}) {
+        ComponentOf(scene, std::string("AllCanvas/HouseButtons/") + button, "EnterHouse")["fade"] =
+            "/" + parent + "/Fade";
+    }
+}
+
+struct HiddenCoverFault {
+    const char* name;
+    std::function<void(json&)> change;
+    const char* downClipTarget; // nullptr: the buttons keep their plain controllers
+    const char* reported;
+};
+
+class HouseCoverLayout : public ::testing::TestWithParam<HiddenCoverFault> {};
+
+} // namespace
+
+// What the entrance switches off on its way (the button's "Down", the panels the zone hides) must
+// neither be the button (its next "Up" would be lost) nor hold the fade.
+TEST_P(HouseCoverLayout, IsNamed) {
+    const HiddenCoverFault& fault = GetParam();
+    json scene = HouseLevelScene();
+    fault.change(scene);
+    auto game = StartHouseLevel(scene);
+    if (fault.downClipTarget) {
+        GiveController(*game, "/AllCanvas/HouseButtons/EnterButton", DownSwitchesOff(fault.downClipTarget));
+    }
+    const auto faults = HouseEntranceFaults(game->GetScene());
+    EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& line) {
+        return line.find(fault.reported) != std::string::npos;
+    })) << Joined(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, HouseCoverLayout,
+    ::testing::Values(
+        HiddenCoverFault{
+            "TheDownSwitchesTheButtonOff", [](json&) {}, "",
+            "/HouseDoor: the \"Down\" of its button /AllCanvas/HouseButtons/EnterButton switches the "
+            "button off"},
+        HiddenCoverFault{"TheButtonGoingDownHoldsTheFade",
+                         [](json& s) { MoveFadeUnder(s, "AllCanvas/HouseButtons/EnterButton"); }, "",
+                         "/HouseDoor: its fade /AllCanvas/HouseButtons/EnterButton/Fade is under "
+                         "/AllCanvas/HouseButtons/EnterButton, which the entrance switches off"},
+        HiddenCoverFault{"ThePartOfTheButtonItsDownHidesHoldsTheFade",
+                         [](json& s) { MoveFadeUnder(s, "AllCanvas/HouseButtons/EnterButton/Label"); },
+                         "Label",
+                         "/HouseDoor: its fade /AllCanvas/HouseButtons/EnterButton/Label/Fade is under "
+                         "/AllCanvas/HouseButtons/EnterButton/Label"},
+        HiddenCoverFault{"APanelTheZoneHidesHoldsTheFade",
+                         [](json& s) { MoveFadeUnder(s, "AllCanvas/Hints"); }, nullptr,
+                         "/HouseDoor: its fade /AllCanvas/Hints/Fade is under /AllCanvas/Hints"}),
+    NameOfCase{});
+
+TEST(HouseLayout, AFadeUnderAButtonThatStaysOnIsSound) {
+    json scene = HouseLevelScene();
+    MoveFadeUnder(scene, "AllCanvas/HouseButtons/EnterButton");
+    auto game = StartHouseLevel(scene);
+    EXPECT_EQ(HouseEntranceFaults(game->GetScene()), std::vector<std::string>{});
+}
 
 TEST(HouseLayout, AZoneThatHidesItsButtonPanelStrandsTheHero) {
     // What the check guards against: the panel shown and at once hidden, so no press reaches a button.

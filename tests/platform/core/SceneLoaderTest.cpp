@@ -206,6 +206,23 @@ TEST(Templates, NestedTemplatesExpandAndASelfContainingTemplateIsRefused) {
         LoadError);
 }
 
+TEST(Templates, AnInstanceAppendsChildrenThatAreInstancesWithTheirOverrides) {
+    Harness game(WithProject());
+    auto& assets = game.Context().Assets();
+    assets.AddTemplate(
+        "test/eye", nlohmann::json::parse(
+                        R"({"name":"Eye","children":[{"name":"Pupil","components":[{"type":"Probe"}]}]})"));
+    assets.AddTemplate("test/face", nlohmann::json::parse(R"({"name":"Face","children":[{"name":"Nose"}]})"));
+    game.LoadSceneJson(R"({"format":1,"objects":[{"template":"test/face","children":[
+        {"template":"test/eye","name":"Left","overrides":{"Pupil":{"Probe.counter":3}}},
+        {"name":"Mouth","children":[{"template":"test/eye"}]}]}]})");
+    auto& scene = game.GetScene();
+    ASSERT_TRUE(scene.FindPath("/Face/Nose"));
+    ASSERT_TRUE(scene.FindPath("/Face/Left/Pupil"));
+    EXPECT_EQ(scene.FindPath("/Face/Left/Pupil")->GetComponent<Probe>()->counter, 3);
+    EXPECT_TRUE(scene.FindPath("/Face/Mouth/Eye/Pupil")) << "deeper down too";
+}
+
 TEST(Templates, TemplateFieldsLoadTheSharedTemplate) {
     Harness game(WithProject());
     game.Context().Assets().AddTemplate("test/boom", nlohmann::json::parse(R"({"name":"Boom"})"));
