@@ -201,11 +201,19 @@ bool PlayLevel03ToTheKey(LevelPilot& p) {
 }
 
 bool PlayLevel03FromTheKey(LevelPilot& p) {
+    return PlayLevel03ToTheHouse(p) && PlayLevel03House(p) && PlayLevel03FromTheHouse(p);
+}
+
+bool PlayLevel03ToTheHouse(LevelPilot& p) {
     return // Through the key door, over the pit on the bridge that appears.
         p.RunTo(116) && p.RunTo(129) && p.LandOn(6) &&
-        // The last beetle, the bat that comes down at the hero off the bridge, the mushroom, the finish.
+        // The last beetle, the bat that comes down at the hero off the bridge.
         p.Stop() && p.ShootDown("/Actors/LastBeetle") && p.ShootDown("/Actors/GrottoBat", 4) &&
-        p.CollectDrops() && PlayLevel03House(p) && BounceUp(p, 143.5f, 12, 147.5f) && p.ReachFinish(158);
+        p.CollectDrops();
+}
+
+bool PlayLevel03FromTheHouse(LevelPilot& p) {
+    return BounceUp(p, 143.5f, 12, 147.5f) && p.ReachFinish(158);
 }
 
 bool PlayLevel03House(LevelPilot& p) {

@@ -42,8 +42,12 @@ inline constexpr const char* kLevel04Kelaniel = "/Props/KelanielArena/Kelaniel";
 bool PlayLevel03ToTheKey(LevelPilot& pilot);
 bool PlayLevel03FromTheKey(LevelPilot& pilot);
 bool PlayLevel03(LevelPilot& pilot);
-// From the dwelling's door (the hero on its floor, left of it) in, round the room and out again.
+// The part from the key in three: through the key door to the floor before the grotto dwelling
+// (its enemies shot down); from there in, round the room (its gold and chest) and out again; and on
+// to the finish.
+bool PlayLevel03ToTheHouse(LevelPilot& pilot);
 bool PlayLevel03House(LevelPilot& pilot);
+bool PlayLevel03FromTheHouse(LevelPilot& pilot);
 // Where the hero stands at the dwelling's door outside, and on the doormat inside.
 inline constexpr Vec2 kLevel03HouseDoor{134.5f, 6.05f};
 inline constexpr Vec2 kLevel03RoomDoor{194, 6.05f};

@@ -237,3 +237,30 @@ TEST(MushroomGrotto, TheFirstSlabStaysUpForAHeroWalkingAndJumpingUnderIt) {
     p.Wait(0.6f);
     EXPECT_FALSE(p.Exists(kFirstSlab) && game.Find<RigidBody>(kFirstSlab).IsKinematic()) << "it gave way";
 }
+
+// Played with the keys from the start: the dwelling is worth going into (its floor's gold, its
+// chest's loot), and the way on from its door is the same after it. The run can be kept as a replay
+// at the door and in the room (see SaveRecordingIfAsked).
+TEST(MushroomGrotto, TheDwellingOnTheWayHoldsGoldAndAChest) {
+    Harness game;
+    game.StartRecording();
+    StartAsCommandLine(game, kLevel03);
+    DrawNothing(game);
+    LevelPilot p(game);
+    ASSERT_TRUE(PlayLevel03ToTheKey(p) && PlayLevel03ToTheHouse(p)) << p.Failure();
+    ASSERT_TRUE(p.RunTo(kLevel03HouseDoor.x) && p.Stop()) << p.Failure();
+    ASSERT_TRUE(p.Until(
+        "the button shows", [&] { return Pressable(game, kEnterButton); }, 2))
+        << p.Failure();
+    p.Wait(0.3f); // its clip has shown it
+    SaveRecordingIfAsked(game, "level03-house-door");
+    const int coins = p.Coins();
+    ASSERT_TRUE(p.GoThroughDoor(kEnterButton, kLevel03RoomDoor)) << p.Failure();
+    SaveRecordingIfAsked(game, "level03-house-room");
+    ASSERT_TRUE(p.RunTo(kLevel03RoomDoor.x + 9.5f) && p.Stop()) << p.Failure();
+    EXPECT_EQ(p.Coins(), coins + 3 * 3) << "the floor's three gold coins, 3 each";
+    ASSERT_TRUE(p.ShootOpen("/Props/GrottoRoom/Chest") && p.CollectDrops()) << p.Failure();
+    ASSERT_TRUE(p.RunTo(kLevel03RoomDoor.x) && p.Stop() && p.GoThroughDoor(kExitButton, kLevel03HouseDoor) &&
+                PlayLevel03FromTheHouse(p))
+        << p.Failure();
+}
