@@ -24,7 +24,7 @@ template's origin, from x = -8 to 8; its art runs 34 x 16 units, so a view of an
 round the room.
 """
 
-import json
+import random
 
 from cutout import ASSETS, controller, transition, write
 from ui_parts import BODY, BUTTON, node, rect, rounded, stretch, text
@@ -128,14 +128,22 @@ def room_art() -> str:
         return h - (y + ROOM_ART_BELOW) * PX
 
     left, right, floor, ceil = X(-ROOM_HALF_WIDTH), X(ROOM_HALF_WIDTH), Y(0), Y(ROOM_HEIGHT)
+    # The rock: rough stones in rows, each corner shifted a little (seeded, so the art never changes).
+    rnd = random.Random(7)
+    stone = 1.5 * PX
     specks = []
-    for i, (sx, sy) in enumerate([(60, 60), (180, 120), (120, 300), (230, 420), (70, 470), (900, 80), (1000, 200),
-                                  (960, 330), (860, 450), (1030, 470), (400, 40), (650, 70), (520, 470), (700, 490),
-                                  (330, 480), (780, 30)]):
-        specks.append(f'  <path d="M{sx} {sy} L{sx + 22 + i % 3 * 6} {sy - 4} L{sx + 30} {sy + 6} L{sx + 6} {sy + 10} Z" '
-                      f'fill="{ROCK_DARK}" opacity="0.8"/>')
-    crystals = "".join([crystal(90, 250, 14, CYAN, -3), crystal(110, 252, 9, PINK, 3), crystal(990, 400, 13, PINK, 2),
-                        crystal(1008, 402, 8, CYAN, -2), crystal(220, 40, 10, CYAN, 2), crystal(870, 60, 9, PINK, -2)])
+    for row in range(int(h / stone) + 1):
+        for col in range(int(w / stone) + 2):
+            x0, y0 = (col - (row % 2) * 0.5) * stone, row * stone
+            corners = [(x0 + dx * stone + rnd.uniform(-6, 6), y0 + dy * stone + rnd.uniform(-6, 6))
+                       for dx, dy in ((0.08, 0.1), (0.92, 0.06), (0.95, 0.9), (0.05, 0.94))]
+            points = " L".join(f"{cx:.1f} {cy:.1f}" for cx, cy in corners)
+            shade = rnd.choice([ROCK, ROCK, "#322863", "#251d47"])
+            specks.append(f'  <path d="M{points} Z" fill="{shade}" stroke="{OUTLINE}" stroke-width="2" '
+                          f'stroke-linejoin="round"/>')
+    crystals = "".join([crystal(X(-9.4), Y(7.2), 12, CYAN, -3), crystal(X(-8.9), Y(7.4), 8, PINK, 3),
+                        crystal(X(9.3), Y(-0.9), 13, PINK, 2), crystal(X(9.9), Y(-1.0), 8, CYAN, -2),
+                        crystal(X(-3), Y(8.6), 10, CYAN, 2), crystal(X(5), Y(-1.6), 9, PINK, -2)])
     wall = f"M{left} {floor} L{left} {ceil + 10} Q{w / 2} {ceil - 14} {right} {ceil + 10} L{right} {floor} Z"
     beams = " ".join(f"M{X(x)} {floor} L{X(x)} {ceil + 4}" for x in (-4, 0.5, 4.5))
     planks = " ".join(f"M{X(x)} {floor + 2} L{X(x)} {floor + 14}" for x in range(-7, 8, 2))
@@ -172,13 +180,13 @@ def room_art() -> str:
                  f'  <circle cx="{px - 3}" cy="{floor - 28}" r="16" fill="{c}" opacity="0.14"/>\n')
     body = f'''  <rect x="0" y="0" width="{w}" height="{h}" fill="{ROCK}"/>
 {chr(10).join(specks)}
-{crystals}  <path d="{wall}" fill="#33285f" stroke="{OUTLINE}" stroke-width="3" stroke-linejoin="round"/>
-  <path d="M{left + 4} {floor - 40} Q{w / 2} {floor - 60} {right - 4} {floor - 40}" stroke="#2d2456" stroke-width="6" fill="none"/>
+{crystals}  <path d="{wall}" fill="#4a3c82" stroke="{OUTLINE}" stroke-width="4" stroke-linejoin="round"/>
+  <path d="M{left + 4} {floor - 40} Q{w / 2} {floor - 60} {right - 4} {floor - 40}" stroke="#41357a" stroke-width="6" fill="none"/>
   <path d="{beams}" stroke="{WOOD_DARK}" stroke-width="10"/>
   <path d="{beams}" stroke="{WOOD}" stroke-width="5"/>
   <path d="M{left} {ceil + 18} Q{w / 2} {ceil - 6} {right} {ceil + 18}" stroke="{WOOD}" stroke-width="8" fill="none"/>
   <path d="M{left} {ceil + 18} Q{w / 2} {ceil - 6} {right} {ceil + 18}" stroke="{OUTLINE}" stroke-width="2" fill="none"/>
-{door}{rug}{table}{shelf}{bed}{pots}{lantern(X(-0.5), ceil + 6, 70)}  <rect x="{left - 2}" y="{floor}" width="{right - left + 4}" height="16" fill="{WOOD}" stroke="{OUTLINE}" stroke-width="2"/>
+{door}{rug}{table}{shelf}{bed}{pots}{lantern(X(-0.5), ceil + 6, 46)}  <rect x="{left - 2}" y="{floor}" width="{right - left + 4}" height="16" fill="{WOOD}" stroke="{OUTLINE}" stroke-width="2"/>
   <path d="{planks}" stroke="{WOOD_DARK}" stroke-width="2"/>
   <path d="M{left} {floor + 2} L{right} {floor + 2}" stroke="{WOOD_LIGHT}" stroke-width="2"/>
 '''
@@ -238,13 +246,14 @@ def grotto_room() -> dict:
 
 
 def house_button(name: str, is_exit: bool, caption: str) -> dict:
-    """One of the two buttons, at the bottom's middle above the touch buttons; hidden (its image and
+    """One of the two buttons, at the top's middle (clear of the floor the hero stands on, of the hearts
+    and of the pause button); hidden (its image and
     button off, its label away) until its zone says "Up". Its click is EnterHouse.Enter; the fade and
     the hero are the level's, the arrival points and camera sets the level's scene gives."""
     path = f"/AllCanvas/HouseButtons/{name}"
     house = {"type": "EnterHouse", "fade": "/AllCanvas/HouseFade", "player": "/Ellor", "isExit": is_exit,
              ("_exit" if is_exit else "_enter"): "Label"}
-    return node(name, rect((0, 210), (300, 112), (0.5, 0), (0.5, 0)), rounded(BUTTON, 22, 4),
+    return node(name, rect((0, -36), (300, 112), (0.5, 1), (0.5, 1)), rounded(BUTTON, 22, 4),
                 {"type": "Button", "onClick": [{"target": {"path": path, "type": "EnterHouse"}, "operation": "Enter"}]},
                 {"type": "Animator", "controller": "house_button"}, house,
                 children=[node("Label", stretch((14, 0)), text(caption, BODY + 8, bold=True))])
