@@ -1,6 +1,7 @@
 // The levels' screens, drawn in English and in Russian: the story that opens level 1, the HUD with
 // its pause button and the first hint typed out, Dreamwin's speech, the skill hints of levels 1 and
-// 2, level 1's hints in their touch wording with the touch buttons shown, level 3's key hint, the pause
+// 2, level 1's hints in their touch wording with the touch buttons shown, level 3's key hint, level 3's
+// dwelling's door with its Enter button and the room inside with its Exit button, the pause
 // panel, the in-level options reached by the pause panel's gear, and the game-over screen. Each label fits
 // its box, and the engine logs nothing. With ELLOR_SCREENSHOTS=DIR each is kept as
 // DIR/level_<screen>_<language>.png.
@@ -53,6 +54,15 @@ void TypedOut(Harness& game, const std::string& box) {
     ASSERT_TRUE(typed) << box << " does not type its text to the end";
 }
 
+// Level 3's hero at the grotto dwelling's door, its Enter button shown.
+void AtTheDwellingsDoor(Harness& game) {
+    game.Object("/Ellor").transform.SetPosition(Vec3(134.5f, 6.1f, 0));
+    const auto& button = game.Find<Button>("/AllCanvas/HouseButtons/EnterButton");
+    ASSERT_TRUE(
+        Undrawn(game, [&] { return game.RunUntil([&] { return button.IsActiveAndEnabled(); }, 120); }));
+    Undrawn(game, [&] { return game.RunUntil([] { return false; }, 20); }); // its clip has shown it
+}
+
 const Screen kScreens[] = {
     // Long enough for the story to have faded in.
     {"intro", [](Harness& game) { Undrawn(game, [&] { return game.RunUntil([] { return false; }, 180); }); },
@@ -92,6 +102,14 @@ const Screen kScreens[] = {
      [](Harness& game) {
          game.Object("/Ellor").transform.SetPosition(Vec3(100, 6.1f, 0));
          TypedOut(game, "/HintKey/Box");
+     },
+     true, "scenes/level03.json"},
+    {"level3_house_door", [](Harness& game) { AtTheDwellingsDoor(game); }, true, "scenes/level03.json"},
+    {"level3_house_room",
+     [](Harness& game) {
+         AtTheDwellingsDoor(game);
+         Click(game, "/AllCanvas/HouseButtons/EnterButton");
+         Undrawn(game, [&] { return game.RunUntil([] { return false; }, 60 * 3 + 30); });
      },
      true, "scenes/level03.json"},
     {"pause", [](Harness& game) { Click(game, "/AllCanvas/MobileCanvas/PauseButton"); }},
