@@ -5,6 +5,7 @@
 // wall crumbles as the hero walks into it, a lever drops its barrier, a lever zone swaps a lift for
 // steps, a bridge falls behind the hero who crossed it, and a lever frees a frozen block.
 #include "ContentLevel.hpp"
+#include "game/support/WorldLayout.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/SceneObject.hpp"
 #include "platform/physics/Collider.hpp"
@@ -289,6 +290,25 @@ TEST(WorldLevers, TheBlockLeversPullFreesTheFrozenBlockWithTheFrostCracking) {
     EXPECT_NEAR(block.transform.Position().x, 6, 0.05f) << "straight down";
     EXPECT_EQ(Plays(*game, crack), 1);
     EXPECT_TRUE(Problems(*game).empty()) << ::testing::PrintToString(Problems(*game));
+}
+
+} // namespace
+
+namespace {
+
+// The world's moving, dropping and removed parts, each placed alone, keep the layout rules
+// (game/support/WorldLayout): nothing the code switches off, removes or drops carries the hero as its
+// child, every shuttle starts on its route.
+TEST(WorldLayoutRules, EveryMovingOrRemovedPartKeepsThem) {
+    for (const char* name :
+         {"world/CrystalLift", "world/CrystalLoop", "world/FallingSlab", "world/FallingSlabFast",
+          "world/CrumblingSlab", "world/HiddenBridge", "world/HangingCrystal", "world/CrumblingWall",
+          "world/Boat", "world/Crusher", "world/QuickSand", "world/Lever", "world/CrystalSteps",
+          "world/CollapsingBridge", "world/FrozenBlock", "world/BlockLever"}) {
+        SCOPED_TRACE(name);
+        auto game = StartLevel({.heroX = -10, .objects = {Placed(name, 0, 2)}});
+        EXPECT_EQ(WorldLayoutFaults(game->GetScene()), std::vector<std::string>{});
+    }
 }
 
 } // namespace
