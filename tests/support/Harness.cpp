@@ -4,6 +4,9 @@
 #include "platform/core/LoadContext.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/engine/RunFingerprint.hpp"
+#include "platform/input/PlayerBindings.hpp"
+#include "platform/render/RenderModule.hpp"
 #include "platform/storage/PrefFileFormat.hpp"
 
 #include <algorithm>
@@ -91,18 +94,66 @@ void Harness::LoadSceneFile(const std::filesystem::path& fileUnderAssets) {
     }
 }
 
+namespace {
+// The last `count` values of those still waiting (fewer when some were drawn outside a frame).
+template <typename T> std::vector<T> Newest(std::vector<T> waiting, std::size_t count) {
+    const std::size_t keep = std::min(count, waiting.size());
+    waiting.erase(waiting.begin(), waiting.end() - static_cast<std::ptrdiff_t>(keep));
+    return waiting;
+}
+} // namespace
+
 void Harness::Frame(float delta) {
-    auto events = input.Take();
-    Context().Static<AppActivity>().NextFrame(input.TakeFocusChange(), events);
-    engine->Frame(delta, events);
+    RecordedFrame frame;
+    frame.unscaledDelta = delta;
+    frame.events = input.Take();
+    const WindowFocusChange focus = input.TakeFocusChange();
+    frame.focusLost = focus.lost;
+    frame.focusGained = focus.gained;
     if (recorder) {
-        recorder->AddFrame(delta, events, engine->Scenes().ReadyThisFrame());
+        const Random& random = Context().random;
+        frame.scriptedInts = Newest(random.WaitingInts(), random.IntsQueued() - intsSeen);
+        frame.scriptedFloats = Newest(random.WaitingFloats(), random.FloatsQueued() - floatsSeen);
+        intsSeen = random.IntsQueued();
+        floatsSeen = random.FloatsQueued();
+    }
+    Context().Static<AppActivity>().NextFrame(focus, frame.events);
+    engine->Frame(delta, frame.events);
+    if (recorder) {
+        const auto& ready = engine->Scenes().ReadyThisFrame();
+        frame.readyLoads.assign(ready.begin(), ready.end());
+        frame.check = RunFingerprint(Context(), engine->ActiveScene());
+        recorder->AddFrame(std::move(frame));
     }
 }
 
 void Harness::StartRecording(std::string locale) {
-    recorder.emplace(EngineConfig{}.randomSeed, std::move(locale), WritePrefFile(prefs->Live()));
-    recorder->SetTouchScreen(Context().Static<AppActivity>().touchScreen);
+    RunContext& context = Context();
+    const std::uint64_t seed = context.random.SeedValue();
+    if (context.random.State() != Random(seed).State()) {
+        throw std::logic_error("StartRecording: the run has drawn from its random source already");
+    }
+    InputRecording start;
+    start.seed = seed;
+    start.locale = std::move(locale);
+    start.startStore = WritePrefFile(prefs->Live());
+    start.startBindings = context.Bindings().Entries();
+    start.touchScreen = context.Static<AppActivity>().touchScreen;
+    if (const RenderModule* render = RenderModule::Of(context)) {
+        start.outputSize = render->Device().OutputSize();
+    }
+    start.maxFrameDelta = context.clock.MaxFrameDelta();
+    recorder.emplace(std::move(start));
+    // Values queued and still waiting go with the first frame.
+    intsSeen = context.random.IntsQueued() - context.random.WaitingInts().size();
+    floatsSeen = context.random.FloatsQueued() - context.random.WaitingFloats().size();
+}
+
+std::optional<InputRecording> Harness::Recording() const {
+    if (!recorder) {
+        return std::nullopt;
+    }
+    return recorder->Finished(WritePrefFile(prefs->Live()));
 }
 
 void Harness::Frames(int count) {

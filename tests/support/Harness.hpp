@@ -103,9 +103,13 @@ public:
     bool EngineLogMentions(std::string_view text) const;
 
     // From now on every frame is kept as `ellor --replay` plays it back: the run seen again from a
-    // start at the same scene (`--scene N`), from the preference store as it is now.
+    // start at the same scene (`--scene N`), from the preference store, bindings, touch screen,
+    // output size and frame cap as they are now, with the draws the test queues and each frame's
+    // fingerprint. Throws std::logic_error once the run has drawn from its random source: a replay
+    // starts from the seed.
     void StartRecording(std::string locale = "en");
-    const InputRecording* Recording() const { return recorder ? &recorder->Recording() : nullptr; }
+    // The run recorded so far, with the store as it is now as its end; nullopt when not recording.
+    std::optional<InputRecording> Recording() const;
 
     HarnessOptions options;
     std::shared_ptr<MemoryLogSink> logSink;
@@ -119,6 +123,9 @@ public:
 
 private:
     std::optional<InputRecorder> recorder;
+    // The random source's queued values already seen by the recorder, of each kind.
+    std::size_t intsSeen = 0;
+    std::size_t floatsSeen = 0;
 };
 
 } // namespace platform::testing

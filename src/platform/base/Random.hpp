@@ -1,8 +1,10 @@
 #pragma once
 // The one random source of a run. Its own generator (PCG32) and range mapping, so the same seed
 // gives the same draws on every platform and a recorded run replays exactly.
+#include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 namespace platform {
 
@@ -22,8 +24,22 @@ public:
 
     // Tests script exact draws: queued values are returned before any generated ones
     // (ints by the int range, floats by the float range and Value).
-    void QueueInt(int value) { scriptedInts.push_back(value); }
-    void QueueFloat(float value) { scriptedFloats.push_back(value); }
+    void QueueInt(int value) {
+        scriptedInts.push_back(value);
+        ++intsQueued;
+    }
+    void QueueFloat(float value) {
+        scriptedFloats.push_back(value);
+        ++floatsQueued;
+    }
+    // What a recorder of such a run reads: how many values were ever queued, and those still waiting.
+    std::size_t IntsQueued() const { return intsQueued; }
+    std::size_t FloatsQueued() const { return floatsQueued; }
+    std::vector<int> WaitingInts() const { return {scriptedInts.begin(), scriptedInts.end()}; }
+    std::vector<float> WaitingFloats() const { return {scriptedFloats.begin(), scriptedFloats.end()}; }
+
+    // The generator's position: equal states give equal draws from here on.
+    std::uint64_t State() const { return state; }
 
 private:
     std::uint32_t Next();
@@ -32,6 +48,8 @@ private:
     std::uint64_t state = 0;
     std::deque<int> scriptedInts;
     std::deque<float> scriptedFloats;
+    std::size_t intsQueued = 0;
+    std::size_t floatsQueued = 0;
 };
 
 } // namespace platform

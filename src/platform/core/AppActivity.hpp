@@ -23,7 +23,7 @@ struct AppActivity {
     bool touchScreen = false;
 
     // Before each frame, from the window's focus changes and the frame's input events. A replay
-    // passes no focus change: it plays the recorded input as if the window kept the focus.
+    // passes the recorded run's focus changes, never the live window's.
     void NextFrame(WindowFocusChange focus, std::span<const InputEvent> events);
 };
 

@@ -5,7 +5,9 @@
 #include "platform/input/InputEventJson.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace platform {
@@ -29,11 +31,69 @@ const json& Member(const json& v, const char* field, const std::string& path) {
     return *it;
 }
 
-json FrameToJson(const RecordedFrame& frame) {
-    if (!std::isfinite(frame.unscaledDelta)) {
-        throw InputDataError("input recording: a frame delta is not finite");
+double Finite(float value, const char* what) {
+    if (!std::isfinite(value)) {
+        throw InputDataError(std::string("input recording: ") + what + " is not finite");
     }
-    json out{{"dt", static_cast<double>(frame.unscaledDelta)}};
+    return static_cast<double>(value);
+}
+
+json SizeToJson(Vec2 size) {
+    return json::array({Finite(size.x, "an output size"), Finite(size.y, "an output size")});
+}
+
+Vec2 SizeFromJson(const json& v, const std::string& path) {
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number() || v[0].get<double>() < 1 ||
+        v[1].get<double>() < 1 || v[0].get<double>() > 1e6 || v[1].get<double>() > 1e6) {
+        Fail(path, "expected [width, height] in pixels, each from 1 to 1000000");
+    }
+    return {static_cast<float>(v[0].get<double>()), static_cast<float>(v[1].get<double>())};
+}
+
+bool FlagFromJson(const json& v, const char* field, const std::string& path) {
+    const auto it = v.find(field);
+    if (it == v.end()) {
+        return false;
+    }
+    if (!it->is_boolean()) {
+        Fail(path.empty() ? field : path + "." + field, "expected true or false");
+    }
+    return it->get<bool>();
+}
+
+template <typename T, typename Check>
+std::vector<T> ListFromJson(const json& v, const char* field, const std::string& path, Check isValid,
+                            const char* listOf, const char* expected) {
+    std::vector<T> out;
+    const auto it = v.find(field);
+    if (it == v.end()) {
+        return out;
+    }
+    const std::string at = path + "." + field;
+    if (!it->is_array()) {
+        Fail(at, std::string("expected a list of ") + listOf);
+    }
+    for (std::size_t i = 0; i < it->size(); ++i) {
+        const json& item = (*it)[i];
+        if (!isValid(item)) {
+            Fail(at + "[" + std::to_string(i) + "]", std::string("expected ") + expected);
+        }
+        out.push_back(static_cast<T>(item.get<double>()));
+    }
+    return out;
+}
+
+// A whole number an int holds (a huge unsigned one must not wrap round into range).
+bool IsWholeInt(const json& v) {
+    if (v.is_number_unsigned()) {
+        return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    }
+    return v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+           v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+}
+
+json FrameToJson(const RecordedFrame& frame) {
+    json out{{"dt", Finite(frame.unscaledDelta, "a frame delta")}};
     // Most frames carry nothing else; leaving the empty lists out keeps long recordings small.
     if (!frame.events.empty()) {
         json events = json::array();
@@ -44,6 +104,28 @@ json FrameToJson(const RecordedFrame& frame) {
     }
     if (!frame.readyLoads.empty()) {
         out["readyLoads"] = frame.readyLoads;
+    }
+    if (frame.focusLost) {
+        out["focusLost"] = true;
+    }
+    if (frame.focusGained) {
+        out["focusGained"] = true;
+    }
+    if (frame.outputSize) {
+        out["outputSize"] = SizeToJson(*frame.outputSize);
+    }
+    if (!frame.scriptedInts.empty()) {
+        out["scriptedInts"] = frame.scriptedInts;
+    }
+    if (!frame.scriptedFloats.empty()) {
+        json floats = json::array();
+        for (float f : frame.scriptedFloats) {
+            floats.push_back(Finite(f, "a scripted draw"));
+        }
+        out["scriptedFloats"] = std::move(floats);
+    }
+    if (frame.check) {
+        out["check"] = *frame.check;
     }
     return out;
 }
@@ -66,17 +148,21 @@ RecordedFrame FrameFromJson(const json& v, const std::string& path) {
             frame.events.push_back(EventFromJson((*it)[i], path + ".events[" + std::to_string(i) + "]"));
         }
     }
-    if (const auto it = v.find("readyLoads"); it != v.end()) {
-        if (!it->is_array()) {
-            Fail(path + ".readyLoads", "expected a list of load ids");
+    frame.readyLoads = ListFromJson<int>(v, "readyLoads", path, IsWholeInt, "load ids", "a whole number");
+    frame.focusLost = FlagFromJson(v, "focusLost", path);
+    frame.focusGained = FlagFromJson(v, "focusGained", path);
+    if (const auto it = v.find("outputSize"); it != v.end()) {
+        frame.outputSize = SizeFromJson(*it, path + ".outputSize");
+    }
+    frame.scriptedInts =
+        ListFromJson<int>(v, "scriptedInts", path, IsWholeInt, "whole numbers", "a whole number");
+    frame.scriptedFloats = ListFromJson<float>(
+        v, "scriptedFloats", path, [](const json& f) { return f.is_number(); }, "numbers", "a number");
+    if (const auto it = v.find("check"); it != v.end()) {
+        if (!it->is_number_unsigned()) {
+            Fail(path + ".check", "expected a whole number of 0 or more");
         }
-        for (std::size_t i = 0; i < it->size(); ++i) {
-            const json& id = (*it)[i];
-            if (!id.is_number_integer()) {
-                Fail(path + ".readyLoads[" + std::to_string(i) + "]", "expected a whole number");
-            }
-            frame.readyLoads.push_back(id.get<int>());
-        }
+        frame.check = it->get<std::uint64_t>();
     }
     return frame;
 }
@@ -88,14 +174,22 @@ json RecordingToJson(const InputRecording& recording) {
     for (const RecordedFrame& frame : recording.frames) {
         frames.push_back(FrameToJson(frame));
     }
-    return json{{"format", kFormatName},
-                {"version", kFormatVersion},
-                {"seed", recording.seed},
-                {"locale", recording.locale},
-                {"startStore", recording.startStore},
-                {"startBindings", recording.startBindings.ToJson()},
-                {"touchScreen", recording.touchScreen},
-                {"frames", std::move(frames)}};
+    json out{{"format", kFormatName},
+             {"version", kFormatVersion},
+             {"seed", recording.seed},
+             {"locale", recording.locale},
+             {"startStore", recording.startStore},
+             {"startBindings", recording.startBindings.ToJson()},
+             {"touchScreen", recording.touchScreen},
+             {"outputSize", SizeToJson(recording.outputSize)},
+             {"frames", std::move(frames)}};
+    if (recording.maxFrameDelta) {
+        out["maxFrameDelta"] = Finite(*recording.maxFrameDelta, "the frame delta cap");
+    }
+    if (recording.endStore) {
+        out["endStore"] = *recording.endStore;
+    }
+    return out;
 }
 
 InputRecording RecordingFromJson(const json& doc) {
@@ -133,11 +227,21 @@ InputRecording RecordingFromJson(const json& doc) {
             Fail("startBindings", e.what());
         }
     }
-    if (const auto touch = doc.find("touchScreen"); touch != doc.end()) {
-        if (!touch->is_boolean()) {
-            Fail("touchScreen", "expected true or false");
+    out.touchScreen = FlagFromJson(doc, "touchScreen", "");
+    if (const auto size = doc.find("outputSize"); size != doc.end()) {
+        out.outputSize = SizeFromJson(*size, "outputSize");
+    }
+    if (const auto cap = doc.find("maxFrameDelta"); cap != doc.end()) {
+        if (!cap->is_number() || cap->get<double>() < 0) {
+            Fail("maxFrameDelta", "expected a number of 0 or more");
         }
-        out.touchScreen = touch->get<bool>();
+        out.maxFrameDelta = static_cast<float>(cap->get<double>());
+    }
+    if (const auto end = doc.find("endStore"); end != doc.end()) {
+        if (!end->is_string()) {
+            Fail("endStore", "expected a string");
+        }
+        out.endStore = end->get<std::string>();
     }
     const json& frames = Member(doc, "frames", "");
     if (!frames.is_array()) {

@@ -2,6 +2,11 @@
 
 namespace platform {
 
+InputRecorder::InputRecorder(InputRecording start) : recording(std::move(start)) {
+    recording.frames.clear();
+    recording.endStore.reset();
+}
+
 InputRecorder::InputRecorder(std::uint64_t seed, std::string locale, std::string startStore,
                              InputBindings startBindings) {
     recording.seed = seed;
@@ -12,9 +17,17 @@ InputRecorder::InputRecorder(std::uint64_t seed, std::string locale, std::string
 
 void InputRecorder::AddFrame(float unscaledDelta, std::span<const InputEvent> events,
                              std::span<const int> readyLoads) {
-    recording.frames.push_back(RecordedFrame{unscaledDelta,
-                                             std::vector<InputEvent>(events.begin(), events.end()),
-                                             std::vector<int>(readyLoads.begin(), readyLoads.end())});
+    RecordedFrame frame;
+    frame.unscaledDelta = unscaledDelta;
+    frame.events.assign(events.begin(), events.end());
+    frame.readyLoads.assign(readyLoads.begin(), readyLoads.end());
+    AddFrame(std::move(frame));
+}
+
+InputRecording InputRecorder::Finished(std::string endStore) const {
+    InputRecording out = recording;
+    out.endStore = std::move(endStore);
+    return out;
 }
 
 InputReplayer::InputReplayer(InputRecording r) : recording(std::move(r)) {}

@@ -9,10 +9,13 @@ namespace platform {
 
 class InputRecorder {
 public:
+    // The run's start as it is before the first frame (any frames in it are dropped).
+    explicit InputRecorder(InputRecording start);
     InputRecorder(std::uint64_t seed, std::string locale, std::string startStore,
                   InputBindings startBindings = {});
 
-    // Called once per frame with exactly what the frame loop fed the input state.
+    // Called once per frame with exactly what the frame loop fed the run.
+    void AddFrame(RecordedFrame frame) { recording.frames.push_back(std::move(frame)); }
     void AddFrame(float unscaledDelta, std::span<const InputEvent> events,
                   std::span<const int> readyLoads = {});
 
@@ -20,7 +23,11 @@ public:
     void SetTouchScreen(bool present) { recording.touchScreen = present; }
 
     const InputRecording& Recording() const { return recording; }
-    void Save(const std::filesystem::path& file) const { WriteRecording(recording, file); }
+    // The recording as kept once the run ends, with the store's text at its end.
+    InputRecording Finished(std::string endStore) const;
+    void Save(const std::filesystem::path& file, std::string endStore) const {
+        WriteRecording(Finished(std::move(endStore)), file);
+    }
 
 private:
     InputRecording recording;
@@ -38,6 +45,7 @@ public:
     const std::string& StartStore() const { return recording.startStore; }
     const InputBindings& StartBindings() const { return recording.startBindings; }
     bool TouchScreen() const { return recording.touchScreen; }
+    const std::optional<std::string>& EndStore() const { return recording.endStore; }
 
     std::size_t FrameCount() const { return recording.frames.size(); }
     // Frame n (0-based); throws std::out_of_range past the end.

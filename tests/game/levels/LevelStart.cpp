@@ -24,7 +24,7 @@ const BuildEntry& SceneAt(Harness& game, int index) {
     throw std::runtime_error("no scene " + std::to_string(index) + " in the build list");
 }
 
-void StartAsCommandLine(Harness& game, int index) {
+void SwitchAsCommandLine(Harness& game, int index) {
     const BuildEntry& entry = SceneAt(game, index);
     game.Context().Static<LaunchOptions>().scene = SceneChoice{.index = index, .name = {}};
     ellor::RecordLevelChosenOnCommandLine(game.Context(), entry);
@@ -32,6 +32,10 @@ void StartAsCommandLine(Harness& game, int index) {
         const auto log = game.EngineLog();
         throw std::runtime_error(entry.file + " refused: " + (log.empty() ? "" : log.back()));
     }
+}
+
+void StartAsCommandLine(Harness& game, int index) {
+    SwitchAsCommandLine(game, index);
     game.Frame();
 }
 
@@ -48,8 +52,11 @@ void DrawNothing(Harness& game) {
 
 void SaveRecordingIfAsked(const Harness& game, const std::string& name) {
     const char* dir = std::getenv("ELLOR_PLAY_RECORDINGS");
-    if (dir && game.Recording()) {
-        WriteRecording(*game.Recording(), std::filesystem::path(dir) / (name + ".replay.json"));
+    if (!dir) {
+        return;
+    }
+    if (const auto recording = game.Recording()) {
+        WriteRecording(*recording, std::filesystem::path(dir) / (name + ".replay.json"));
     }
 }
 

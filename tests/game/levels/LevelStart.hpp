@@ -12,7 +12,10 @@ struct BuildEntry;
 namespace platform::testing {
 
 const BuildEntry& SceneAt(Harness& game, int index);
+// The level recorded as chosen and its scene built, before its first frame (a replay plays that).
 // Throws when the scene is refused.
+void SwitchAsCommandLine(Harness& game, int index);
+// The same, then its first frame. Throws when the scene is refused.
 void StartAsCommandLine(Harness& game, int index);
 // The same, then past the level's intro if it has one (skipped with Enter, the actors switched on);
 // throws when the intro does not end.

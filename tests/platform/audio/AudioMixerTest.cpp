@@ -2,6 +2,7 @@
 #include "platform/audio/AudioFieldCodecs.hpp"
 #include "platform/core/Register.hpp"
 #include "platform/core/Resources.hpp"
+#include "support/TempFiles.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -16,15 +17,11 @@ const char* kThreeSources = R"(
     {"name":"Music","components":[{"type":"AudioSource","clip":"theme_a","loop":true,"outputGroup":"Music"}]},
     {"name":"Plain","components":[{"type":"AudioSource","clip":"hum","loop":true,"volume":0.5}]})";
 
-// An asset folder of its own for one test, removed afterwards.
+// An asset folder of its own for one test, removed afterwards. Its name is drawn fresh: a fixed
+// one is shared with every other run of the suite on the machine, which may empty it mid-test.
 class TempAssets {
 public:
-    explicit TempAssets(const std::string& name)
-        : root(std::filesystem::temp_directory_path() / ("ellor-audio-" + name)) {
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root / "sounds");
-    }
-    ~TempAssets() { std::filesystem::remove_all(root); }
+    TempAssets() : root(folder.Path()) { std::filesystem::create_directories(root / "sounds"); }
     void Write(const std::string& relative, const std::string& text) const {
         std::filesystem::create_directories((root / relative).parent_path());
         std::ofstream(root / relative) << text;
@@ -35,6 +32,7 @@ public:
         o.assets = root;
         return o;
     }
+    TempDir folder;
     std::filesystem::path root;
 };
 
@@ -122,7 +120,7 @@ TEST(AudioMixer, AnUnknownGroupInSceneDataIsRefused) {
 }
 
 TEST(AudioMixer, GroupsAndLevelsComeFromTheMixerFile) {
-    TempAssets assets("mixer");
+    TempAssets assets;
     assets.Write("sounds/mixer.json", R"({"format":1,"kind":"mixer",
         "groups":[{"name":"Master","volume":0},{"name":"Voice","parent":"Master","volume":-6.0206}],
         "parameters":{"MasterVolume":"Master","VoiceVolume":"Voice"}})");
@@ -138,7 +136,7 @@ TEST(AudioMixer, GroupsAndLevelsComeFromTheMixerFile) {
 }
 
 TEST(AudioMixer, ABrokenMixerFileKeepsTheDefaultMixerAndSaysWhy) {
-    TempAssets assets("broken-mixer");
+    TempAssets assets;
     assets.Write("sounds/mixer.json", R"({"format":1,"kind":"mixer",
         "groups":[{"name":"Master"},{"name":"Sound","parent":"Nowhere"}],"parameters":{}})");
     Harness game(assets.Options());
@@ -163,7 +161,7 @@ TEST(AudioMixer, DataObjectsNameTheMixerItsGroupsAndClips) {
                 .Field("click", &AudioSettings::click);
         });
     (void)registered;
-    TempAssets assets("data");
+    TempAssets assets;
     assets.Write("sounds/click.json", R"({"format":1,"kind":"effect","wave":"square","duration":0.25})");
     assets.Write("data/Settings.json",
                  R"({"type":"AudioSettings","mixer":"mixer","music":"Music","click":"click"})");

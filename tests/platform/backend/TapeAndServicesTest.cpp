@@ -4,22 +4,43 @@
 #include "platform/base/Log.hpp"
 #include "support/TempFiles.hpp"
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace platform;
 
 namespace {
 
+RecordedFrame Played(float delta, std::vector<InputEvent> events, std::vector<int> ready,
+                     std::optional<std::uint64_t> check = std::nullopt) {
+    RecordedFrame frame;
+    frame.unscaledDelta = delta;
+    frame.events = std::move(events);
+    frame.readyLoads = std::move(ready);
+    frame.check = check;
+    return frame;
+}
+
+InputRecording Start(std::uint64_t seed) {
+    InputRecording start;
+    start.seed = seed;
+    start.locale = "ru";
+    start.startStore = "{}";
+    return start;
+}
+
 TEST(RunTape, ARecordingKeepsEachFrameAndAReplayGivesThemBackInOrder) {
     Log log(std::make_shared<MemoryLogSink>());
-    RunTape recorder = RunTape::Record("unused.json", 42, "ru", "{}", {});
+    RunTape recorder = RunTape::Record("unused.json", Start(42));
     const std::vector<InputEvent> first{KeyDownEvent{Key::Space}};
     const std::vector<int> ready{3};
-    recorder.FrameDone(0.016f, first, {}, log);
-    recorder.FrameDone(0.033f, {}, ready, log);
+    recorder.FrameDone(Played(0.016f, first, {}), log);
+    recorder.FrameDone(Played(0.033f, {}, ready), log);
     EXPECT_EQ(recorder.Frames(), 2u);
 
     InputRecording recording;
@@ -48,16 +69,63 @@ TEST(RunTape, AReplayWhoseLoadsFinishOnOtherFramesIsReportedOnce) {
     const std::vector<int> loadZero{0};
 
     replay.NextFrame();
-    replay.FrameDone(0.02f, {}, none, log);
+    replay.FrameDone(Played(0.02f, {}, none), log);
     EXPECT_TRUE(sink->Lines(LogChannel::Engine).empty());
     replay.NextFrame();
-    replay.FrameDone(0.02f, {}, none, log); // recorded ready here, but not ready in the replay
+    replay.FrameDone(Played(0.02f, {}, none), log); // recorded ready here, but not ready in the replay
     replay.NextFrame();
-    replay.FrameDone(0.02f, {}, loadZero, log);
+    replay.FrameDone(Played(0.02f, {}, loadZero), log);
     const auto lines = sink->Lines(LogChannel::Engine);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("diverged at frame 1"), std::string::npos) << lines[0];
 }
+
+// The recorded run: fingerprints 1, 2, 3 and "{\"coin\":{\"int\":7}}" at its end.
+struct Divergence {
+    const char* name;
+    std::vector<std::uint64_t> played; // the replay's fingerprints, frame by frame
+    const char* endStore;              // the replay's store at its end
+    const char* reported;              // what the one warning says, or nullptr for none
+};
+
+class ReplayDivergence : public ::testing::TestWithParam<Divergence> {};
+
+TEST_P(ReplayDivergence, IsReportedOnceAtTheFirstDifference) {
+    const Divergence& c = GetParam();
+    auto sink = std::make_shared<MemoryLogSink>();
+    Log log(sink);
+    InputRecording recording;
+    recording.endStore = R"({"coin":{"int":7}})";
+    for (std::uint64_t check : {1u, 2u, 3u}) {
+        recording.frames.push_back(Played(0.02f, {}, {}, check));
+    }
+    RunTape replay = RunTape::Replay(recording);
+    for (std::uint64_t check : c.played) {
+        ASSERT_NE(replay.NextFrame(), nullptr);
+        replay.FrameDone(Played(0.02f, {}, {}, check), log);
+    }
+    replay.RunDone(c.endStore, log);
+    const auto lines = sink->Lines(LogChannel::Engine);
+    if (!c.reported) {
+        EXPECT_TRUE(lines.empty()) << lines.front();
+        EXPECT_FALSE(replay.Diverged());
+        return;
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(c.reported), std::string::npos) << lines[0];
+    EXPECT_TRUE(replay.Diverged());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RunTape, ReplayDivergence,
+    ::testing::Values(Divergence{"Same", {1, 2, 3}, R"({"coin":{"int":7}})", nullptr},
+                      Divergence{
+                          "SceneAtFrame1", {1, 9, 8}, R"({"coin":{"int":6}})", "at frame 1: the scene"},
+                      Divergence{"SceneAtTheLastFrame", {1, 2, 4}, R"({"coin":{"int":7}})", "at frame 2"},
+                      Divergence{"StoreAtTheEnd", {1, 2, 3}, R"({"coin":{"int":6}})", "preference store"},
+                      // Stopped early (an interrupt): the end it never reached is not compared.
+                      Divergence{"StoppedEarly", {1, 2}, "{}", nullptr}),
+    [](const ::testing::TestParamInfo<Divergence>& info) { return std::string(info.param.name); });
 
 // A run laid out for a touch screen must replay laid out the same, on any machine.
 TEST(RunTape, TheTouchScreenAtTheStartIsRecordedAndReplayed) {
@@ -65,10 +133,10 @@ TEST(RunTape, TheTouchScreenAtTheStartIsRecordedAndReplayed) {
         SCOPED_TRACE(live);
         platform::testing::TempDir dir;
         const std::filesystem::path file = dir / "run.json";
-        RunTape recorder = RunTape::Record(file, 1, "en", "{}", {});
+        RunTape recorder = RunTape::Record(file, Start(1));
         EXPECT_EQ(recorder.TouchScreenAtStart(live), live);
         Log log(std::make_shared<MemoryLogSink>());
-        ASSERT_TRUE(recorder.Save(log));
+        ASSERT_TRUE(recorder.Save("{}", log));
         RunTape replay = RunTape::Replay(ReadRecording(file));
         EXPECT_EQ(replay.TouchScreenAtStart(!live), live) << "the recorded run's, not this device's";
     }

@@ -2,6 +2,7 @@
 
 #include "Probe.hpp"
 #include "support/Harness.hpp"
+#include "support/TempFiles.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -16,9 +17,8 @@ namespace {
 class SceneFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("ellor-scenes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A folder of this run's own: other runs of the suite on the machine use the same names.
+        dir = temp.Path();
         std::filesystem::create_directories(dir / "scenes");
         Write("project.json", R"({"format":1})");
         Write("build.json", R"({"format":1,"scenes":[
@@ -36,13 +36,11 @@ protected:
         game = std::make_unique<Harness>(options);
         game->engine->Scenes().SwitchNow(*game->engine->Scenes().Entry(0));
     }
-    void TearDown() override {
-        game.reset();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { game.reset(); }
     void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
     SceneManager& Scenes() { return game->engine->Scenes(); }
 
+    TempDir temp;
     std::filesystem::path dir;
     std::unique_ptr<Harness> game;
 };

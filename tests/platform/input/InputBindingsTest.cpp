@@ -1,6 +1,7 @@
 #include "InputTestSupport.hpp"
 #include "platform/input/InputDataError.hpp"
 #include "support/CaseName.hpp"
+#include "support/TempFiles.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -109,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     platform::testing::NameOfCase{});
 
 TEST(BindingsFile, ErrorsNameTheFile) {
-    const auto dir = std::filesystem::temp_directory_path() / "ellor-input-bindings-test";
-    std::filesystem::create_directories(dir);
+    const platform::testing::TempDir dir;
     const auto file = dir / "broken-input.json";
     { std::ofstream(file) << R"({"version": 1, "buttons": {"Fire1": {"keys": ["Kay"]}}})"; }
     try {
@@ -127,7 +127,6 @@ TEST(BindingsFile, ErrorsNameTheFile) {
         EXPECT_EQ(std::string(e.what()).rfind("broken-input.json: not valid JSON", 0), 0u) << e.what();
     }
     EXPECT_THROW(InputBindings::LoadFile(dir / "missing.json"), InputDataError);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(Overlay, ReplacesWholeEntriesByNameAndKeepsTheRest) {

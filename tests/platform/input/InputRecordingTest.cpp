@@ -2,6 +2,7 @@
 #include "platform/input/InputDataError.hpp"
 #include "platform/input/InputReplay.hpp"
 #include "support/CaseName.hpp"
+#include "support/TempFiles.hpp"
 
 #include <bit>
 #include <cstdint>
@@ -72,6 +73,19 @@ InputRecording SampleRecording() {
         {3, 0, -1}});
     r.frames.push_back(RecordedFrame{next(), {}, {7}});
     r.frames.push_back(RecordedFrame{0.0f, {KeyUpEvent{Key::Space}}, {}});
+    // What a window and a test add: focus, a resize, scripted draws, the fingerprint.
+    r.outputSize = {1280, 800};
+    r.maxFrameDelta = 0.0f;
+    r.endStore = "{\"coin\":{\"int\":9}}";
+    RecordedFrame windowed;
+    windowed.unscaledDelta = next();
+    windowed.focusLost = true;
+    windowed.focusGained = true;
+    windowed.outputSize = Vec2{next() + 2000, 1.0f};
+    windowed.scriptedInts = {0, -7, std::numeric_limits<int>::max()};
+    windowed.scriptedFloats = {next(), next()};
+    windowed.check = std::numeric_limits<std::uint64_t>::max();
+    r.frames.push_back(windowed);
     return r;
 }
 
@@ -81,6 +95,9 @@ void ExpectIdentical(const InputRecording& a, const InputRecording& b) {
     EXPECT_EQ(a.startStore, b.startStore);
     EXPECT_EQ(a.startBindings.ToJson(), b.startBindings.ToJson());
     EXPECT_EQ(a.touchScreen, b.touchScreen);
+    EXPECT_EQ(a.outputSize, b.outputSize);
+    EXPECT_EQ(a.maxFrameDelta, b.maxFrameDelta);
+    EXPECT_EQ(a.endStore, b.endStore);
     ASSERT_EQ(a.frames.size(), b.frames.size());
     for (std::size_t f = 0; f < a.frames.size(); ++f) {
         const RecordedFrame& x = a.frames[f];
@@ -89,6 +106,17 @@ void ExpectIdentical(const InputRecording& a, const InputRecording& b) {
                   std::bit_cast<std::uint32_t>(y.unscaledDelta))
             << "frame " << f;
         EXPECT_EQ(x.readyLoads, y.readyLoads) << "frame " << f;
+        EXPECT_EQ(x.focusLost, y.focusLost) << "frame " << f;
+        EXPECT_EQ(x.focusGained, y.focusGained) << "frame " << f;
+        EXPECT_EQ(x.outputSize, y.outputSize) << "frame " << f;
+        EXPECT_EQ(x.scriptedInts, y.scriptedInts) << "frame " << f;
+        ASSERT_EQ(x.scriptedFloats.size(), y.scriptedFloats.size()) << "frame " << f;
+        for (std::size_t i = 0; i < x.scriptedFloats.size(); ++i) {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(x.scriptedFloats[i]),
+                      std::bit_cast<std::uint32_t>(y.scriptedFloats[i]))
+                << "frame " << f << " draw " << i;
+        }
+        EXPECT_EQ(x.check, y.check) << "frame " << f;
         ASSERT_EQ(x.events.size(), y.events.size()) << "frame " << f;
         for (std::size_t e = 0; e < x.events.size(); ++e) {
             EXPECT_EQ(x.events[e], y.events[e]) << "frame " << f << " event " << e;
@@ -104,13 +132,11 @@ TEST(Recording, RoundTripsThroughTextBitForBit) {
 }
 
 TEST(Recording, RoundTripsThroughAFile) {
-    const auto dir = std::filesystem::temp_directory_path() / "ellor-input-recording-test";
-    std::filesystem::create_directories(dir);
+    const platform::testing::TempDir dir;
     const auto file = dir / "run.json";
     const InputRecording original = SampleRecording();
     WriteRecording(original, file);
     ExpectIdentical(original, ReadRecording(file));
-    std::filesystem::remove_all(dir);
 }
 
 TEST(Recording, EventsAreWrittenByName) {
@@ -128,6 +154,12 @@ TEST(Recording, RefusesWhatItCannotWriteExactly) {
     r.frames.push_back(RecordedFrame{std::numeric_limits<float>::infinity(), {}, {}});
     EXPECT_THROW(RecordingToJson(r), InputDataError);
     r.frames[0] = RecordedFrame{0.01f, {MouseMoveEvent{{std::numeric_limits<float>::quiet_NaN(), 0}}}, {}};
+    EXPECT_THROW(RecordingToJson(r), InputDataError);
+    r.frames[0] = RecordedFrame{};
+    r.frames[0].scriptedFloats = {std::numeric_limits<float>::infinity()};
+    EXPECT_THROW(RecordingToJson(r), InputDataError);
+    r.frames[0] = RecordedFrame{};
+    r.outputSize = {std::numeric_limits<float>::quiet_NaN(), 720};
     EXPECT_THROW(RecordingToJson(r), InputDataError);
 }
 
@@ -170,6 +202,24 @@ INSTANTIATE_TEST_SUITE_P(
         ReadErrorCase{"LoadIdNotInt", R"({"frames": [{"dt": 0.1, "readyLoads": [1.5]}]})",
                       "frames[0].readyLoads[0]: expected a whole number"},
         ReadErrorCase{"TouchScreenNotABool", R"({"touchScreen": 1})", "touchScreen: expected true or false"},
+        // A load id past what an int holds must not wrap round into a small one.
+        ReadErrorCase{"LoadIdTooLarge", R"({"frames": [{"dt": 0.1, "readyLoads": [18446744073709551615]}]})",
+                      "frames[0].readyLoads[0]: expected a whole number"},
+        ReadErrorCase{"OutputSizeZero", R"({"outputSize": [0, 720]})",
+                      "outputSize: expected [width, height] in pixels, each from 1 to 1000000"},
+        ReadErrorCase{"FrameOutputSizeOneNumber", R"({"frames": [{"dt": 0.1, "outputSize": [1280]}]})",
+                      "frames[0].outputSize: expected [width, height] in pixels, each from 1 to 1000000"},
+        ReadErrorCase{"NegativeFrameCap", R"({"maxFrameDelta": -0.5})",
+                      "maxFrameDelta: expected a number of 0 or more"},
+        ReadErrorCase{"EndStoreNotText", R"({"endStore": 3})", "endStore: expected a string"},
+        ReadErrorCase{"FocusNotABool", R"({"frames": [{"dt": 0.1, "focusLost": "yes"}]})",
+                      "frames[0].focusLost: expected true or false"},
+        ReadErrorCase{"ScriptedIntNotWhole", R"({"frames": [{"dt": 0.1, "scriptedInts": [1, 2.5]}]})",
+                      "frames[0].scriptedInts[1]: expected a whole number"},
+        ReadErrorCase{"ScriptedFloatsNotAList", R"({"frames": [{"dt": 0.1, "scriptedFloats": 0.5}]})",
+                      "frames[0].scriptedFloats: expected a list of numbers"},
+        ReadErrorCase{"NegativeCheck", R"({"frames": [{"dt": 0.1, "check": -3}]})",
+                      "frames[0].check: expected a whole number of 0 or more"},
         ReadErrorCase{"StartBindingsKey",
                       R"({"startBindings": {"virtualKeys": {"Space": {"keys": ["Spase"]}}}})",
                       "startBindings: virtualKeys.Space.keys[0]: unknown key \"Spase\""}),
@@ -185,6 +235,22 @@ TEST(Recording, OneMadeBeforeTheTouchScreenWasRecordedHadNone) {
     json doc = RecordingToJson(SampleRecording());
     doc.erase("touchScreen");
     EXPECT_FALSE(RecordingFromJson(doc).touchScreen);
+}
+
+// Older recordings: the headless size, the project's frame cap, no end to compare, no fingerprints.
+TEST(Recording, OneMadeBeforeTheWindowAndFingerprintsWereRecordedPlaysAsHeadless) {
+    json doc = RecordingToJson(SampleRecording());
+    for (const char* field : {"outputSize", "maxFrameDelta", "endStore"}) {
+        doc.erase(field);
+    }
+    for (json& frame : doc["frames"]) {
+        frame.erase("check");
+    }
+    const InputRecording old = RecordingFromJson(doc);
+    EXPECT_EQ(old.outputSize, Vec2(1920, 1080));
+    EXPECT_FALSE(old.maxFrameDelta);
+    EXPECT_FALSE(old.endStore);
+    EXPECT_FALSE(old.frames.back().check);
 }
 
 TEST(Replay, RecorderAndReplayerHandBackTheSameFrames) {

@@ -2,16 +2,13 @@
 
 #include "platform/base/Log.hpp"
 
-#include <algorithm>
-
 namespace platform {
 
-RunTape RunTape::Record(std::filesystem::path file, std::uint64_t seed, std::string locale,
-                        std::string startStore, InputBindings startBindings) {
+RunTape RunTape::Record(std::filesystem::path file, InputRecording start) {
     RunTape tape;
     tape.mode = Mode::Recording;
     tape.file = std::move(file);
-    tape.recorder.emplace(seed, std::move(locale), std::move(startStore), std::move(startBindings));
+    tape.recorder.emplace(std::move(start));
     return tape;
 }
 
@@ -37,29 +34,47 @@ const RecordedFrame* RunTape::NextFrame() {
     return playing;
 }
 
-void RunTape::FrameDone(float unscaledDelta, std::span<const InputEvent> events,
-                        std::span<const int> readyLoads, Log& log) {
+void RunTape::FrameDone(const RecordedFrame& done, Log& log) {
     if (recorder) {
-        recorder->AddFrame(unscaledDelta, events, readyLoads);
+        recorder->AddFrame(done);
         return;
     }
-    if (!playing || divergenceLogged) {
+    if (!playing) {
         return;
     }
-    if (!std::equal(readyLoads.begin(), readyLoads.end(), playing->readyLoads.begin(),
-                    playing->readyLoads.end())) {
-        divergenceLogged = true;
-        log.Warning("replay diverged at frame " + std::to_string(replayer->Position() - 1) +
-                    ": scene loads became ready on other frames than when recorded");
+    const std::size_t at = replayer->Position() - 1;
+    if (done.readyLoads != playing->readyLoads) {
+        Diverge("at frame " + std::to_string(at) +
+                    ": scene loads became ready on other frames than when recorded",
+                log);
+    } else if (done.check && playing->check && *done.check != *playing->check) {
+        Diverge("at frame " + std::to_string(at) + ": the scene is not where the recorded run was", log);
     }
 }
 
-bool RunTape::Save(Log& log) const {
+void RunTape::RunDone(const std::string& endStore, Log& log) {
+    if (!replayer || !replayer->Finished() || !replayer->EndStore()) {
+        return;
+    }
+    if (*replayer->EndStore() != endStore) {
+        Diverge("by the end: the preference store differs from the recorded run's", log);
+    }
+}
+
+void RunTape::Diverge(const std::string& what, Log& log) {
+    if (divergenceLogged) {
+        return;
+    }
+    divergenceLogged = true;
+    log.Warning("replay diverged " + what);
+}
+
+bool RunTape::Save(const std::string& endStore, Log& log) const {
     if (!recorder) {
         return true;
     }
     try {
-        recorder->Save(file);
+        recorder->Save(file, endStore);
     } catch (const std::exception& e) {
         log.Error("recording not saved to " + file.string() + ": " + e.what());
         return false;

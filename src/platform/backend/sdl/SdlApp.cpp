@@ -19,6 +19,7 @@
 #include "platform/core/LaunchOptions.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/RunFingerprint.hpp"
 #include "platform/input/InputState.hpp"
 #include "platform/input/PlayerBindings.hpp"
 #include "platform/storage/FilePrefStore.hpp"
@@ -67,7 +68,9 @@ private:
     float NextDelta();
     bool EndsAfterThisFrame() const;
     bool FrameKept() const;
-    void UpdateActivity(const AppSignals& signals, std::span<const InputEvent> events);
+    void StartTape();
+    RecordedFrame PlayFrame(const AppSignals& signals, std::span<const InputEvent> live,
+                            const RecordedFrame* recorded);
     int Finish();
 
     LaunchOptions options;
@@ -85,11 +88,14 @@ private:
     std::unique_ptr<WindowSettingsWriter> windowSettings;
     std::unique_ptr<SdlRenderDevice> device;
     std::unique_ptr<SdlGamepads> pads;
-    std::shared_ptr<PrefStore> prefs;
+    std::shared_ptr<CachedPrefStore> prefs;
     std::shared_ptr<SdlServices> services;
     std::unique_ptr<Engine> engine;
 
     RunTape tape;
+    // The run before its first frame: what a recording starts from, or the recording replayed.
+    InputRecording start;
+    Vec2 outputSize{};
     SdlEventTranslator translator;
     FramePacer pacer;
     Uint64 lastCounter = 0;
@@ -119,61 +125,72 @@ void App::StartEngine() {
     config.assets = paths.assets;
     config.logSink = sink;
 
-    std::string language;
-    InputBindings replayBindings;
-    std::string recordedStore;
     std::shared_ptr<FilePrefStore> fileStore; // the player's own file (not a replay's store)
     if (options.replay) {
-        InputRecording recording;
         try {
-            recording = ReadRecording(*options.replay);
+            start = ReadRecording(*options.replay);
         } catch (const std::exception& e) {
             throw UsageError(std::string("--replay: ") + e.what());
         }
-        PrefValues start;
+        PrefValues stored;
         std::string error;
-        if (!recording.startStore.empty() && !ReadPrefFile(recording.startStore, start, error)) {
+        if (!start.startStore.empty() && !ReadPrefFile(start.startStore, stored, error)) {
             throw UsageError("--replay: the recorded preference store is unreadable: " + error);
         }
         // A replay never writes the player's own preference file.
-        prefs = std::make_shared<MemoryPrefStore>(std::move(start));
-        config.randomSeed = recording.seed;
-        language = recording.locale;
-        replayBindings = recording.startBindings;
-        tape = RunTape::Replay(std::move(recording));
+        prefs = std::make_shared<MemoryPrefStore>(std::move(stored));
+        config.randomSeed = start.seed;
     } else {
         fileStore = std::make_shared<FilePrefStore>(paths.prefsDir, log);
-        language = options.language ? *options.language : SdlServices::PreferredLanguage();
+        start.locale = options.language ? *options.language : SdlServices::PreferredLanguage();
         // Headless runs draw the same frames every time unless a replay says otherwise.
         config.randomSeed = options.headless ? EngineConfig{}.randomSeed : FreshSeed();
-        recordedStore = WritePrefFile(fileStore->Live());
+        start.seed = config.randomSeed;
+        start.startStore = WritePrefFile(fileStore->Live());
         prefs = fileStore;
     }
     config.prefs = prefs;
-    const std::uint64_t seed = config.randomSeed;
 
     engine = std::make_unique<Engine>(std::move(config));
     RunContext& context = engine->Context();
     if (fileStore) {
         fileStore->ReportTroubleTo(&context.Static<SaveTrouble>());
     }
-    services = std::make_shared<SdlServices>(language, !options.headless, context.log);
+    services = std::make_shared<SdlServices>(start.locale, !options.headless, context.log);
     context.SetServices(services);
     context.Static<LaunchOptions>() = options;
     // The recording holds raw keys, so a replay starts from the bindings the run started with, in
     // memory: the player's file may have changed since, and a replay never writes it.
     if (options.replay) {
-        context.Bindings().SetEntries(std::move(replayBindings));
+        context.Bindings().SetEntries(start.startBindings);
+        if (start.maxFrameDelta) {
+            context.clock.SetMaxFrameDelta(*start.maxFrameDelta);
+        }
     } else {
         context.Bindings().Open(paths.UserBindingsFile());
-        if (options.record) {
-            tape =
-                RunTape::Record(*options.record, seed, language, recordedStore, context.Bindings().Entries());
-        }
+        start.startBindings = context.Bindings().Entries();
+        start.maxFrameDelta = context.clock.MaxFrameDelta();
     }
-    if (tape.GetMode() != RunTape::Mode::Off) {
+    if (options.replay || options.record) {
         engine->Scenes().SetDeterministicLoadFrames(RunTape::kLoadFrames);
     }
+}
+
+// Once the output exists: its size and the touch screen complete the run's start.
+void App::StartTape() {
+    if (options.replay) {
+        outputSize = start.outputSize;
+        device->FixOutputSize(outputSize);
+        tape = RunTape::Replay(std::move(start));
+    } else {
+        outputSize = device->OutputSize();
+        if (options.record) {
+            start.outputSize = outputSize;
+            tape = RunTape::Record(*options.record, std::move(start));
+        }
+    }
+    engine->Context().Static<AppActivity>().touchScreen =
+        tape.TouchScreenAtStart(SDL_GetNumTouchDevices() > 0);
 }
 
 const BuildEntry& App::StartScene() const {
@@ -212,8 +229,11 @@ void App::StartSdl() {
 
     if (options.headless) {
         sdl = std::make_unique<SdlLibraries>(SDL_INIT_EVENTS);
-        device = SdlRenderDevice::CreateOffscreen(kHeadlessWidth, kHeadlessHeight, deviceOptions, engineLog);
-        translator.SetDrawableSize({kHeadlessWidth, kHeadlessHeight});
+        // A replay draws at the recorded run's size from the start.
+        const Vec2 size = options.replay ? start.outputSize : Vec2(kHeadlessWidth, kHeadlessHeight);
+        device = SdlRenderDevice::CreateOffscreen(static_cast<int>(size.x), static_cast<int>(size.y),
+                                                  deviceOptions, engineLog);
+        translator.SetDrawableSize(size);
     } else {
         sdl = StartVideoOnScreen(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         WindowSettings settings = ReadWindowSettings(paths.WindowSettingsFile(), engineLog);
@@ -303,13 +323,48 @@ void App::RefreshWindowMetrics() {
     pacer.SetRefreshRate(window->RefreshRate());
 }
 
-void App::UpdateActivity(const AppSignals& signals, std::span<const InputEvent> events) {
-    // Focus is the live window's; a replay plays the recorded input as if the window kept it.
-    WindowFocusChange focus;
-    if (tape.GetMode() != RunTape::Mode::Replaying) {
-        focus = {signals.focusLost, signals.focusGained};
+// Runs one frame: the live window's delta, input, focus and size, or in a replay the recorded
+// frame's, as if the recorded window were there. Gives back what the frame was fed and what came of
+// it, as a recording keeps it.
+RecordedFrame App::PlayFrame(const AppSignals& signals, std::span<const InputEvent> live,
+                             const RecordedFrame* recorded) {
+    RunContext& context = engine->Context();
+    RecordedFrame done;
+    if (recorded) {
+        done.unscaledDelta = recorded->unscaledDelta;
+        done.events = recorded->events;
+        done.focusLost = recorded->focusLost;
+        done.focusGained = recorded->focusGained;
+        done.outputSize = recorded->outputSize;
+        for (int value : recorded->scriptedInts) {
+            context.random.QueueInt(value);
+        }
+        for (float value : recorded->scriptedFloats) {
+            context.random.QueueFloat(value);
+        }
+        if (recorded->outputSize) {
+            outputSize = *recorded->outputSize;
+            device->FixOutputSize(outputSize);
+        }
+    } else {
+        done.unscaledDelta = NextDelta();
+        done.events.assign(live.begin(), live.end());
+        done.focusLost = signals.focusLost;
+        done.focusGained = signals.focusGained;
+        // A minimised window may report no size at all; the size it comes back with is recorded.
+        if (const Vec2 now = device->OutputSize(); now != outputSize && now.x >= 1 && now.y >= 1) {
+            outputSize = now;
+            done.outputSize = now;
+        }
     }
-    engine->Context().Static<AppActivity>().NextFrame(focus, events);
+    context.Static<AppActivity>().NextFrame(WindowFocusChange{done.focusLost, done.focusGained}, done.events);
+    engine->Frame(done.unscaledDelta, done.events);
+    const auto ready = engine->Scenes().ReadyThisFrame();
+    done.readyLoads.assign(ready.begin(), ready.end());
+    if (tape.GetMode() != RunTape::Mode::Off) {
+        done.check = RunFingerprint(context, engine->Scenes().Active());
+    }
+    return done;
 }
 
 void App::Loop() {
@@ -326,29 +381,22 @@ void App::Loop() {
         if (signals.quit) {
             break;
         }
-        float delta = 0;
-        std::span<const InputEvent> events = live;
+        const RecordedFrame* recorded = nullptr;
         if (tape.GetMode() == RunTape::Mode::Replaying) {
-            const RecordedFrame* recorded = tape.NextFrame();
+            recorded = tape.NextFrame();
             if (!recorded) {
                 break;
             }
-            delta = recorded->unscaledDelta;
-            events = recorded->events;
-        } else {
-            delta = NextDelta();
         }
-        UpdateActivity(signals, events);
-
         const int presentsBefore = device->PresentCount();
-        engine->Frame(delta, events);
+        const RecordedFrame done = PlayFrame(signals, live, recorded);
         lastDrawn = device->PresentCount() != presentsBefore;
         if (!lastDrawn && FrameKept()) {
             // No scene drew it (none is active): a kept frame is still a frame, shown blank.
             device->Present(blank);
             lastDrawn = true;
         }
-        tape.FrameDone(delta, events, engine->Scenes().ReadyThisFrame(), engine->Context().log);
+        tape.FrameDone(done, engine->Context().log);
 
         if (window && window->IsMinimized()) {
             // Nothing is shown and vsync no longer paces the loop: do not spin.
@@ -383,7 +431,9 @@ int App::Finish() {
     if (tape.GetMode() == RunTape::Mode::Replaying) {
         engineLog.Info("replayed " + std::to_string(tape.Frames()) + " frames");
     }
-    if (!tape.Save(engineLog)) {
+    const std::string endStore = WritePrefFile(prefs->Live());
+    tape.RunDone(endStore, engineLog);
+    if (!tape.Save(endStore, engineLog)) {
         code = 1;
     }
     prefs->Flush();
@@ -399,8 +449,7 @@ int App::Run() {
         StartEngine();
         const BuildEntry entry = StartScene();
         StartSdl();
-        engine->Context().Static<AppActivity>().touchScreen =
-            tape.TouchScreenAtStart(SDL_GetNumTouchDevices() > 0);
+        StartTape();
         if (options.scene) {
             engine->Context().log.Info("starting at scene " + std::to_string(entry.index) + " (" +
                                        entry.name + ")");

@@ -96,11 +96,25 @@ std::string SdlRenderDevice::RendererName() const {
     return info.name ? info.name : "";
 }
 
-Vec2 SdlRenderDevice::OutputSize() const {
+Vec2 SdlRenderDevice::RendererSize() const {
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer.get(), &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 SdlRenderDevice::OutputSize() const {
+    return fixedSize.value_or(RendererSize());
+}
+
+void SdlRenderDevice::FixOutputSize(Vec2 size) {
+    if (size == RendererSize()) {
+        fixedSize.reset();
+        SDL_RenderSetLogicalSize(renderer.get(), 0, 0);
+        return;
+    }
+    fixedSize = size;
+    SDL_RenderSetLogicalSize(renderer.get(), static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
 TextureId SdlRenderDevice::Add(Texture texture) {
@@ -443,13 +457,22 @@ void SdlRenderDevice::Present(const DrawList& list) {
 }
 
 PixelImage SdlRenderDevice::ReadBackBuffer() {
-    const Vec2 size = OutputSize();
+    // The whole buffer in its own pixels: a fixed size would narrow the read to its letterboxed view.
+    if (fixedSize) {
+        SDL_RenderSetLogicalSize(renderer.get(), 0, 0);
+    }
+    const Vec2 size = RendererSize();
     PixelImage image;
     image.width = static_cast<int>(size.x);
     image.height = static_cast<int>(size.y);
     image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
-    if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
-                             image.width * 4) != 0) {
+    const bool read = SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                                           image.width * 4) == 0;
+    if (fixedSize) {
+        SDL_RenderSetLogicalSize(renderer.get(), static_cast<int>(fixedSize->x),
+                                 static_cast<int>(fixedSize->y));
+    }
+    if (!read) {
         log.WarningOnce("read-pixels", std::string("frame cannot be read back: ") + SDL_GetError());
         return {};
     }

@@ -43,7 +43,11 @@ public:
                                                             SdlRenderDeviceOptions options, Log& log);
     ~SdlRenderDevice() override;
 
+    // The size the frames are drawn at: the renderer's, or the one fixed below.
     Vec2 OutputSize() const override;
+    // Draws at this size whatever the renderer's (a replay keeps the recorded window's size), scaled
+    // to fit and letterboxed; the renderer's own size clears it.
+    void FixOutputSize(Vec2 size);
     TextureId ArtTexture(const std::string& assetPath, int pixelWidth, int pixelHeight) override;
     PixelImage ArtPixels(const std::string& assetPath, int pixelWidth, int pixelHeight) override;
     TextureId CreateTexture(const PixelImage& image, bool pointFiltering) override;
@@ -92,6 +96,7 @@ private:
     void PopClip();
     void ApplyClip();
     PixelImage ReadBackBuffer();
+    Vec2 RendererSize() const;
 
     Log& log;
     SurfaceHandle target; // the off-screen surface (headless), else null
@@ -105,6 +110,7 @@ private:
     std::vector<SDL_Rect> clips;
     std::vector<SDL_Vertex> vertexScratch;
     std::optional<PixelImage> lastFrame;
+    std::optional<Vec2> fixedSize;
     bool captureFrames = false;
     int presents = 0;
     int memoryHits = 0;
