@@ -127,7 +127,9 @@ TEST(FingerGame, TheShopALevelFromTheMenuItsPlayAndThePauseWithFingersAlone) {
     Tap(game, std::string(kPause) + "/Box/MainMenu");
     ASSERT_TRUE(game.RunUntil([&] { return game.engine->Scenes().ActiveName() == "MainMenu"; }, 10));
 
-    for (const auto& frame : game.Recording()->frames) {
+    const auto recording = game.Recording();
+    ASSERT_TRUE(recording);
+    for (const auto& frame : recording->frames) {
         for (const InputEvent& event : frame.events) {
             EXPECT_FALSE(std::holds_alternative<KeyDownEvent>(event) ||
                          std::holds_alternative<MouseButtonDownEvent>(event))
