@@ -2,6 +2,7 @@
 
 #include "platform/backend/sdl/AppPaths.hpp"
 #include "platform/backend/sdl/FramePacer.hpp"
+#include "platform/backend/sdl/HeapReturn.hpp"
 #include "platform/backend/sdl/ModuleWiring.hpp"
 #include "platform/backend/sdl/RunTape.hpp"
 #include "platform/backend/sdl/ScreenVideo.hpp"
@@ -474,6 +475,7 @@ int App::Run() {
 } // namespace
 
 int RunSdlApp(int argc, const char* const* argv, const AppDefaults& defaults) {
+    ReturnLargeFreedBlocks();
     const std::string& program = defaults.program;
     const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
     if (parsed.outcome == ParsedCommandLine::Outcome::Help) {
