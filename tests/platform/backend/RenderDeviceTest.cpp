@@ -5,6 +5,7 @@
 #include "platform/base/Log.hpp"
 
 #include <SDL_image.h>
+#include <array>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -228,6 +229,37 @@ TEST_F(OffscreenDevice, ArtWantedAtANewSizeLetsGoOfSizesTheFrameDoesNotDraw) {
     device->Present(list);
     EXPECT_TRUE(Near(device->ReadPixels(), 20, 20, {0x3f, 0xb8, 0xa6, 255}));
     EXPECT_TRUE(Warnings().empty());
+}
+
+// Rasterised art already in the device's format and size is handed on itself, not copied: a
+// backdrop's raster is megabytes. Any other format or size gives a converted copy.
+TEST(SizedSurface, IsTheSurfaceItselfWhenItIsRgba32AtTheSizeElseAConvertedCopy) {
+    SdlLibraries libraries{0};
+    struct Case {
+        const char* name;
+        std::uint32_t format;
+        int w, h;
+        bool same;
+    };
+    const Case cases[] = {{"RGBA32 at the size", SDL_PIXELFORMAT_RGBA32, 8, 4, true},
+                          {"RGBA32 at another size", SDL_PIXELFORMAT_RGBA32, 16, 8, false},
+                          {"ARGB8888 at the size", SDL_PIXELFORMAT_ARGB8888, 8, 4, false}};
+    for (const Case& c : cases) {
+        SurfaceHandle source(SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, c.format));
+        ASSERT_NE(source, nullptr) << c.name;
+        SDL_FillRect(source.get(), nullptr, SDL_MapRGBA(source->format, 200, 40, 10, 255));
+        const SDL_Surface* before = source.get();
+        const SurfaceHandle sized = Sized(std::move(source), c.w, c.h);
+        ASSERT_NE(sized, nullptr) << c.name;
+        EXPECT_EQ(sized.get() == before, c.same) << c.name;
+        EXPECT_EQ(sized->format->format, SDL_PIXELFORMAT_RGBA32) << c.name;
+        EXPECT_EQ(sized->w, c.w) << c.name;
+        EXPECT_EQ(sized->h, c.h) << c.name;
+        const auto* pixel = static_cast<const std::uint8_t*>(sized->pixels);
+        EXPECT_EQ((std::array<int, 4>{pixel[0], pixel[1], pixel[2], pixel[3]}),
+                  (std::array<int, 4>{200, 40, 10, 255}))
+            << c.name;
+    }
 }
 
 TEST_F(OffscreenDevice, ASecondStartReadsRasterisedSvgsFromTheDiskCache) {

@@ -74,6 +74,13 @@ SurfaceHandle ResizedCopy(SDL_Surface* source, int w, int h) {
     return out;
 }
 
+SurfaceHandle Sized(SurfaceHandle surface, int w, int h) {
+    if (surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 && surface->w == w && surface->h == h) {
+        return surface;
+    }
+    return ResizedCopy(surface.get(), w, h);
+}
+
 SurfaceHandle MakePlaceholderSurface(int size, int cell) {
     SurfaceHandle s(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32));
     if (!s) {
@@ -142,7 +149,7 @@ ArtImage ArtRasterizer::LoadSvg(const std::string& assetPath, const std::string&
     }
     ++stats.rasterised;
     FillMissingSide(*raw, w, h);
-    SurfaceHandle sized = ResizedCopy(raw.get(), w, h);
+    SurfaceHandle sized = Sized(std::move(raw), w, h);
     if (!sized) {
         return {nullptr, "art " + assetPath + " could not be converted (" + SDL_GetError() + ")"};
     }
@@ -160,7 +167,7 @@ ArtImage ArtRasterizer::LoadBitmap(const std::string& assetPath, const std::stri
     }
     ++stats.decoded;
     FillMissingSide(*raw, w, h);
-    SurfaceHandle sized = ResizedCopy(raw.get(), w, h);
+    SurfaceHandle sized = Sized(std::move(raw), w, h);
     if (!sized) {
         return {nullptr, "art " + assetPath + " could not be converted (" + SDL_GetError() + ")"};
     }
@@ -203,7 +210,13 @@ void ArtRasterizer::StoreInCache(SDL_Surface* surface, const std::filesystem::pa
     std::filesystem::create_directories(cacheDir, ec);
     // Written beside, then renamed: a crash never leaves a half-written file under the real name.
     const auto staging = std::filesystem::path(file).concat(".tmp");
-    const SurfaceHandle rgba = ToRgba32(surface);
+    // Art is RGBA32 already: written as it is, without a second copy of a backdrop-sized raster.
+    SurfaceHandle converted;
+    SDL_Surface* rgba = surface;
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted = ToRgba32(surface);
+        rgba = converted.get();
+    }
     bool written = false;
     if (!ec && rgba) {
         std::ofstream out(staging, std::ios::binary | std::ios::trunc);
@@ -211,12 +224,12 @@ void ArtRasterizer::StoreInCache(SDL_Surface* surface, const std::filesystem::pa
                                        static_cast<std::uint32_t>(rgba->h)};
         out.write(kCacheMagic, sizeof kCacheMagic);
         out.write(reinterpret_cast<const char*>(size), sizeof size);
-        SDL_LockSurface(rgba.get());
+        SDL_LockSurface(rgba);
         for (int y = 0; y < rgba->h; ++y) {
             out.write(static_cast<const char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
                       static_cast<std::streamsize>(rgba->w) * 4);
         }
-        SDL_UnlockSurface(rgba.get());
+        SDL_UnlockSurface(rgba);
         written = static_cast<bool>(out.flush());
     }
     if (!written) {

@@ -58,6 +58,9 @@ std::uint64_t ContentHash(std::string_view bytes);
 
 // The surface at exactly w x h (a copy when it already is). Null on failure.
 SurfaceHandle ResizedCopy(SDL_Surface* source, int w, int h);
+// The same, but a surface that already is RGBA32 at w x h is handed back itself: rasterised art is
+// never held twice.
+SurfaceHandle Sized(SurfaceHandle surface, int w, int h);
 
 // A magenta and black checker board that stands for art that could not be loaded.
 SurfaceHandle MakePlaceholderSurface(int size = 16, int cell = 4);
