@@ -2,8 +2,8 @@
 // knocks its head on it, so the way up to the shelf's chest is still there when the hero climbs; and
 // the grotto dwelling past the bridge, gone into and left by its on-screen button, the Interact key
 // or the pad's Interact button: the fade covers the move and always clears, the room's own camera
-// shows the room while the hero is in it and the level's again once out, and the room holds the
-// hero in.
+// shows the room while the hero is in it and the level's again once out, the room holds the hero
+// in and the enemies awake outside stay out of it.
 #include "LevelPilot.hpp"
 #include "LevelRoutes.hpp"
 #include "LevelStart.hpp"
@@ -263,4 +263,29 @@ TEST(MushroomGrotto, TheDwellingOnTheWayHoldsGoldAndAChest) {
     ASSERT_TRUE(p.RunTo(kLevel03RoomDoor.x) && p.Stop() && p.GoThroughDoor(kExitButton, kLevel03HouseDoor) &&
                 PlayLevel03FromTheHouse(p))
         << p.Failure();
+}
+
+// The enemies by the door, awake and after the hero, stay outside while it is in the room: nothing
+// follows it in, nothing is logged, and the hero is unhurt there.
+TEST(MushroomGrotto, EnemiesAwakeOutsideStayOutside) {
+    Harness game;
+    StartAsCommandLine(game, kLevel03);
+    DrawNothing(game);
+    LevelPilot p(game);
+    ASSERT_TRUE(p.LandOn(6)) << p.Failure();
+    game.Object("Ellor").transform.SetPosition({129, 6.05f, 0}); // off the bridge, where the bat wakes
+    ASSERT_TRUE(p.LandOn(6)) << p.Failure();
+    p.Wait(1);
+    ASSERT_TRUE(p.RunTo(kLevel03HouseDoor.x) && p.Stop()) << p.Failure();
+    ASSERT_TRUE(p.GoThroughDoor(kEnterButton, kLevel03RoomDoor)) << p.Failure();
+    const int hearts = p.Hearts();
+    p.Wait(8);
+    for (const char* enemy : {"/Actors/LastBeetle", "/Actors/GrottoBat"}) {
+        ASSERT_TRUE(p.Exists(enemy)) << enemy;
+        EXPECT_LT(p.PositionOf(enemy).x, 160) << enemy << " stays in the level";
+    }
+    EXPECT_EQ(p.Hearts(), hearts);
+    for (const std::string& line : game.EngineLog()) {
+        EXPECT_NE(line.find("--scene"), std::string::npos) << "engine log: " << line;
+    }
 }
