@@ -13,7 +13,6 @@ constexpr float kBottomGap = 0.03f;   // from the band's foot to the screen's bo
 constexpr float kPadding = 0.6f;      // round the text, of the text size
 constexpr Color kBand{0.05f, 0.04f, 0.08f, 0.82f};
 constexpr Color kInk{0.96f, 0.93f, 0.85f, 1.0f};
-const std::string kNone;
 } // namespace
 
 void ScreenNotice::Show(std::string line, float seconds) {
@@ -23,10 +22,6 @@ void ScreenNotice::Show(std::string line, float seconds) {
 
 void ScreenNotice::Advance(float realSeconds) {
     left = std::max(left - std::max(realSeconds, 0.0f), 0.0f);
-}
-
-const std::string& ScreenNotice::Text() const {
-    return Showing() ? text : kNone;
 }
 
 void DrawScreenNotice(const ScreenNotice& notice, DrawList& list, const TextMetrics& metrics, Vec2 screen) {
@@ -41,7 +36,7 @@ void DrawScreenNotice(const ScreenNotice& notice, DrawList& list, const TextMetr
     const Vec2 min{(screen.x - width) / 2 - pad, max.y - height - 2 * pad};
     list.AddRect(min, max, kBand);
     DrawText line;
-    line.text = notice.Text();
+    line.text = std::string(notice.Text());
     line.pixelSize = size;
     line.color = kInk;
     line.position = {min.x + pad, min.y + pad};

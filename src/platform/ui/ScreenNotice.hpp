@@ -7,6 +7,7 @@
 #include "platform/base/Math.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -22,7 +23,7 @@ public:
     void Advance(float realSeconds);
     bool Showing() const { return left > 0; }
     // The line showing; empty when none is.
-    const std::string& Text() const;
+    std::string_view Text() const { return Showing() ? std::string_view(text) : std::string_view(); }
 
 private:
     std::string text;
