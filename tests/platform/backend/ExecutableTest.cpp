@@ -168,14 +168,20 @@ TEST_F(EllorBinary, AWindowedRunRemembersItsSizeBesideThePreferences) {
 }
 
 TEST_F(EllorBinary, WithNoScreenAWindowedRunSaysSoInOneLineAndFails) {
-    // No X11 or Wayland display and no driver named: SDL's memory-only drivers must not be used.
-    const auto run =
-        Run(Common() + "--frames 2",
-            "env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER");
-    EXPECT_EQ(run.exitCode, 1) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    EXPECT_EQ(run.err.rfind("ellor: no screen to show a window on", 0), 0u) << run.err;
-    EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+    const char* environments[] = {
+        // No X11 or Wayland display and no driver named: SDL's memory-only drivers must not be used.
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER",
+        // A driver named that does not start.
+        "SDL_VIDEODRIVER=no-such-driver",
+    };
+    for (const char* environment : environments) {
+        SCOPED_TRACE(environment);
+        const auto run = Run(Common() + "--frames 2", environment);
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(run.err.rfind("ellor: no screen to show a window on", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+    }
 }
 
 TEST_F(EllorBinary, WithNoSoundDeviceAWindowedRunPlaysOnSilentAndSaysSoOnce) {
