@@ -1,6 +1,7 @@
 #include "story/DreamwinTrigger.hpp"
 
 #include "platform/animator/Animator.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/core/Register.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/PolygonCollider.hpp"
@@ -12,6 +13,7 @@ PLATFORM_REGISTER(DreamwinTrigger, type) {
         .Field("_text", &DreamwinTrigger::_text)
         .Field("_bullet", &DreamwinTrigger::_bullet)
         .Field("_polyg", &DreamwinTrigger::_polyg)
+        .Field("_hum", &DreamwinTrigger::_hum)
         .Field("bul", &DreamwinTrigger::bul);
 }
 
@@ -25,6 +27,9 @@ void DreamwinTrigger::OnTriggerEnter(platform::Collider& other) {
     if (tag == "BulletEnemy") {
         _anim->SetTrigger("death");
         _polyg->SetEnabled(false);
+        if (_hum) {
+            _hum->Stop();
+        }
     }
 }
 

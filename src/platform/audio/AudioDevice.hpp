@@ -31,6 +31,8 @@ struct VoiceStart {
     // one-shot, the whole buffer (the pitch variant's length) for a loop.
     double seconds = 0;
     float gain = 1;
+    // Stereo balance: -1 wholly left, 0 the middle (both sides at full gain), 1 wholly right.
+    float pan = 0;
     bool loop = false;
     // Who asked, for logs.
     SourceId source = 0;
@@ -70,6 +72,8 @@ public:
     virtual void Stop(VoiceId voice) = 0;
     // Linear gain, 0 = silent; the voice keeps playing.
     virtual void SetGain(VoiceId voice, float gain) = 0;
+    // Stereo balance as in VoiceStart::pan; a device without stereo ignores it.
+    virtual void SetPan(VoiceId /*voice*/, float /*pan*/) {}
     // False once the voice has finished or was stopped.
     virtual bool IsPlaying(VoiceId voice) const = 0;
     // Once per frame on the main loop, with the frame's unscaled delta: collects finished voices.

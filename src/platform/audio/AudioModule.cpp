@@ -4,6 +4,7 @@
 #include "platform/audio/AudioFieldCodecs.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/audio/AudioSystem.hpp"
+#include "platform/audio/SpatialSound.hpp"
 #include "platform/core/Register.hpp"
 #include "platform/core/RunContext.hpp"
 
@@ -26,8 +27,9 @@ void AudioModule::SceneCreated(Scene& /*scene*/) {
     System().StopReleased();
 }
 
-void AudioModule::LateUpdate(Scene& /*scene*/) {
+void AudioModule::LateUpdate(Scene& scene) {
     TimedPart part(context.times, FramePart::Audio);
+    PlaceSpatialSounds(scene);
     System().Update(context.clock.UnscaledDeltaTime());
 }
 
@@ -49,10 +51,17 @@ void DescribeAudioSource(TypeBuilder<AudioSource>& type) {
         .Operation("Stop", &AudioSource::Stop);
 }
 
+void DescribeSpatialSound(TypeBuilder<SpatialSound>& type) {
+    type.Field("minDistance", &SpatialSound::minDistance)
+        .Field("maxDistance", &SpatialSound::maxDistance)
+        .Field("panDistance", &SpatialSound::panDistance);
+}
+
 } // namespace
 
 void RegisterAudioTypes() {
-    static const bool registered = RegisterType<AudioSource>("AudioSource", &DescribeAudioSource);
+    static const bool registered = RegisterType<AudioSource>("AudioSource", &DescribeAudioSource) &&
+                                   RegisterType<SpatialSound>("SpatialSound", &DescribeSpatialSound);
     (void)registered;
 }
 

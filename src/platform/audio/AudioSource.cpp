@@ -49,7 +49,7 @@ float AudioSource::Level() const {
     if (mute || !(volume > 0)) {
         return 0.0f;
     }
-    return std::min(volume, 1.0f);
+    return std::min(volume, 1.0f) * spatialGain;
 }
 
 MixerModel::GroupId AudioSource::Group() {
@@ -98,6 +98,7 @@ void AudioSource::Play() {
     request.pitch = pitch;
     request.loop = loop;
     request.level = Level();
+    request.pan = spatialPan;
     request.group = Group();
     request.source = Id();
     voice = audio.Start(request);
@@ -152,7 +153,13 @@ void AudioSource::ApplyFields() {
     applied = {volume, mute, loop};
     if (voice) {
         system->SetLevel(voice, Level(), Group());
+        system->SetPan(voice, spatialPan);
     }
+}
+
+void AudioSource::SetSpatial(float gain, float pan) {
+    spatialGain = std::clamp(std::isfinite(gain) ? gain : 0.0f, 0.0f, 1.0f);
+    spatialPan = std::clamp(std::isfinite(pan) ? pan : 0.0f, -1.0f, 1.0f);
 }
 
 void AudioSource::LetOneShotFinish() {

@@ -42,6 +42,9 @@ public:
     void SetLoop(bool value);
     // Passes field changes to the playing voice now (and to the recorder's log).
     void ApplyFields();
+    // Where the listener hears it from (SpatialSound sets this each frame): a gain on top of
+    // `volume` and a stereo balance, -1 left … 1 right. Reaches the voice with the fields.
+    void SetSpatial(float gain, float pan);
 
     // This source's id in device logs.
     SourceId Id();
@@ -71,6 +74,8 @@ private:
     AudioSystem* system = nullptr; // the run's, set when created
     SourceId id = 0;
     Applied applied;
+    float spatialGain = 1;
+    float spatialPan = 0;
     bool tracked = false; // created: field changes are logged and applied from here on
     VoiceId voice = 0;
     bool voiceLoops = false;

@@ -94,7 +94,9 @@ VoiceId AudioSystem::Start(const VoiceRequest& request) {
     live.level = request.level;
     live.group = request.group;
     live.gain = GainOf(live);
+    live.pan = request.pan;
     start.gain = live.gain;
+    start.pan = live.pan;
     if (device->NeedsSamples()) {
         bool finished = true;
         start.pcm = clips.TryPcm(request.clip, request.pitch, device->SampleRate(), &finished);
@@ -182,6 +184,7 @@ void AudioSystem::StartWaiting(double delta) {
         const std::size_t frames = pcm->Frames() - (start.loop ? 0 : *firstFrame);
         start.seconds = pcm->sampleRate > 0 ? static_cast<double>(frames) / pcm->sampleRate : 0.0;
         start.gain = live.gain;
+        start.pan = live.pan;
         live.waiting = false;
         live.clip = {};
         device->Play(start);
@@ -205,6 +208,17 @@ void AudioSystem::SetLevel(VoiceId voice, float level, MixerModel::GroupId group
     if (gain != live.gain) {
         live.gain = gain;
         device->SetGain(voice, gain);
+    }
+}
+
+void AudioSystem::SetPan(VoiceId voice, float pan) {
+    auto it = voices.find(voice);
+    if (it == voices.end() || it->second.pan == pan) {
+        return;
+    }
+    it->second.pan = pan;
+    if (!it->second.waiting) {
+        device->SetPan(voice, pan);
     }
 }
 

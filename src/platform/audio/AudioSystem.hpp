@@ -32,6 +32,7 @@ struct VoiceRequest {
     float pitch = 1;
     bool loop = false;
     float level = 1; // the source's own gain: volume, or 0 when muted
+    float pan = 0;   // stereo balance, -1 left … 1 right
     MixerModel::GroupId group = MixerModel::kNoGroup;
     SourceId source = 0;
 };
@@ -72,6 +73,7 @@ public:
     void Release(VoiceId voice);
     bool IsPlaying(VoiceId voice) const;
     void SetLevel(VoiceId voice, float level, MixerModel::GroupId group);
+    void SetPan(VoiceId voice, float pan);
     void Note(SourceId source, std::string_view sourceName, const SourceEvent& event);
 
     // --- engine loop ---
@@ -89,6 +91,7 @@ private:
         float level = 1;
         MixerModel::GroupId group = MixerModel::kNoGroup;
         float gain = 1;
+        float pan = 0;
         bool released = false;
         // Played before its samples were ready: not on the device yet.
         bool waiting = false;

@@ -20,6 +20,7 @@ void RecordingAudioDevice::Play(const VoiceStart& start) {
     SourceRecord& record = Record(start.source);
     record.lastVoice = start.id;
     record.gain = start.gain;
+    record.pan = start.pan;
 }
 
 void RecordingAudioDevice::SetGain(VoiceId voice, float gain) {
@@ -28,6 +29,15 @@ void RecordingAudioDevice::SetGain(VoiceId voice, float gain) {
         SourceRecord& record = Record(v->start.source);
         if (record.lastVoice == voice) {
             record.gain = gain;
+        }
+    }
+}
+
+void RecordingAudioDevice::SetPan(VoiceId voice, float pan) {
+    if (const TimedVoice* v = FindVoice(voice)) {
+        SourceRecord& record = Record(v->start.source);
+        if (record.lastVoice == voice) {
+            record.pan = pan;
         }
     }
 }
@@ -49,6 +59,11 @@ const SourceRecord* RecordingAudioDevice::Source(SourceId source) const {
 float RecordingAudioDevice::SourceGain(SourceId source) const {
     const SourceRecord* record = Source(source);
     return record ? record->gain : 0.0f;
+}
+
+float RecordingAudioDevice::SourcePan(SourceId source) const {
+    const SourceRecord* record = Source(source);
+    return record ? record->pan : 0.0f;
 }
 
 int RecordingAudioDevice::PlayingCount(std::string_view clip) const {

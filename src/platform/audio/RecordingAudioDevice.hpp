@@ -14,6 +14,7 @@ struct SourceRecord {
     std::vector<SourceEvent> events;
     VoiceId lastVoice = 0;
     float gain = 0; // of lastVoice, as last set
+    float pan = 0;  // of lastVoice, as last set
 
     // Describe() of every event, in order.
     std::vector<std::string> Lines() const;
@@ -29,12 +30,15 @@ public:
 
     void Play(const VoiceStart& start) override;
     void SetGain(VoiceId voice, float gain) override;
+    void SetPan(VoiceId voice, float pan) override;
     void OnSourceEvent(SourceId source, std::string_view sourceName, const SourceEvent& event) override;
 
     // nullptr for a source that never did anything.
     const SourceRecord* Source(SourceId source) const;
     // The effective gain the source's latest voice plays at (0 when it never played).
     float SourceGain(SourceId source) const;
+    // The stereo balance the source's latest voice plays at (0 when it never played).
+    float SourcePan(SourceId source) const;
     // Voices of that clip still playing.
     int PlayingCount(std::string_view clip) const;
 

@@ -1,10 +1,14 @@
 // The story's content: in the shipped scenes a dialogue box is never handed an empty text, so every
 // box has its words in English and in Russian (a hint for keys and for touch), and level 1 opens with
 // the story and has Dreamwin's speech and its hints, typed in the wording of the controls in use; the
-// rogue's and the druid's parts, ready for their levels, speak when the hero comes.
+// rogue's and the druid's parts, ready for their levels, speak when the hero comes. Dreamwin hums
+// from where it floats until it is struck down.
 #include "ContentLevel.hpp"
 #include "game/support/IntroSkip.hpp"
 #include "platform/animator/Animator.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/audio/AudioSystem.hpp"
+#include "platform/audio/RecordingAudioDevice.hpp"
 #include "platform/core/AppActivity.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/ui/Text.hpp"
@@ -125,6 +129,36 @@ TEST(HintTexts, TouchWordingNamesNoKey) {
             EXPECT_TRUE(NamesAKey(std::string(ellor::HintTextIn(hint, language, ellor::Controls::Keys))));
         }
     }
+}
+
+// Dreamwin's hum follows the camera that goes with the hero: loud beside it, fainter and more to
+// the side farther off, silent across the level, and it ends when the shots strike Dreamwin down.
+TEST(StoryContent, DreamwinHumsFromWhereItFloatsUntilItFalls) {
+    Harness game;
+    game.LoadSceneFile("scenes/level01.json");
+    ASSERT_TRUE(ellor::testing::SkipIntro(game));
+    auto& hum = game.Find<AudioSource>("/Dreamwin/Spirit/Hum");
+    ASSERT_TRUE(hum.IsPlaying());
+    const auto heard = [&](float heroX) {
+        game.Object("/Ellor").transform.SetPosition(Vec3(heroX, 6.1f, 0));
+        game.RunFor(2); // the camera catches up
+        const RecordingAudioDevice& mixer = *Recorder(game.Context());
+        return std::pair{mixer.SourceGain(hum.Id()), mixer.SourcePan(hum.Id())};
+    };
+    // Dreamwin floats at x 11; its zone reaches 13.5.
+    const auto [farGain, farPan] = heard(24);
+    const auto [nearGain, nearPan] = heard(14.5f);
+    const auto [acrossGain, acrossPan] = heard(60);
+    EXPECT_GT(nearGain, farGain);
+    EXPECT_GT(farGain, 0) << "still heard 13 away";
+    EXPECT_LT(farPan, nearPan) << "heard more to the left from farther right";
+    EXPECT_LT(nearPan, 0) << "Dreamwin floats to the left of the hero";
+    EXPECT_EQ(acrossGain, 0) << "silent from across the level";
+    EXPECT_EQ(acrossPan, -1) << "and wholly to the left";
+
+    heard(11); // into its zone: it speaks, and the shots come 6 s later
+    ASSERT_TRUE(game.RunUntil([&] { return !hum.IsPlaying(); }, 60 * 15)) << "the hum goes on after the fall";
+    EXPECT_EQ(game.Find<Animator>("/Dreamwin/Spirit").CurrentStateName(), "Death");
 }
 
 struct NpcCase {

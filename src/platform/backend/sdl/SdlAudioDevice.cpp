@@ -75,6 +75,16 @@ int MixVolume(float gain) {
     return std::clamp(static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
 }
 
+// Balance, not a pan law: the middle keeps both sides at full volume, and moving off it turns the far
+// side down to nothing at -1 or 1. Centred it takes the channel's panning effect off.
+void SetChannelPan(int channel, float pan) {
+    const float p = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
+    const auto side = [](float level) {
+        return static_cast<Uint8>(std::lround(255 * std::min(1.0f, level)));
+    };
+    Mix_SetPanning(channel, side(1 - p), side(1 + p));
+}
+
 class SdlAudioDevice final : public AudioDevice {
 public:
     SdlAudioDevice(RunContext& ctx, std::filesystem::path cacheDir)
@@ -133,6 +143,7 @@ public:
         if (VoiceId previous = owners[static_cast<std::size_t>(channel)]) {
             voices.erase(previous);
         }
+        SetChannelPan(channel, start.pan); // also clears a balance left by the channel's last voice
         owners[static_cast<std::size_t>(channel)] = start.id;
         voices[start.id] = Voice{start.pcm, channel, std::move(chunk), std::move(rewind)};
     }
@@ -150,6 +161,12 @@ public:
     void SetGain(VoiceId id, float gain) override {
         if (auto it = voices.find(id); it != voices.end()) {
             Mix_VolumeChunk(it->second.chunk.get(), MixVolume(gain));
+        }
+    }
+
+    void SetPan(VoiceId id, float pan) override {
+        if (auto it = voices.find(id); it != voices.end()) {
+            SetChannelPan(it->second.channel, pan);
         }
     }
 
