@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 
@@ -125,6 +126,52 @@ ArtImage ArtRasterizer::Load(const std::string& assetPath, int pixelWidth, int p
     return LoadBitmap(assetPath, *bytes, pixelWidth, pixelHeight);
 }
 
+namespace {
+bool WholeImage(SDL_Surface* surface, const ArtRasterizer::RowSink& sink) {
+    SDL_LockSurface(surface);
+    const bool taken = sink(surface->w, surface->h, 0, surface->h, surface->pixels, surface->pitch);
+    SDL_UnlockSurface(surface);
+    return taken;
+}
+} // namespace
+
+std::string ArtRasterizer::LoadInBands(const std::string& assetPath, int w, int h, int bandRows,
+                                       const RowSink& sink) {
+    if (!LeavesFolder(assetPath) && LowerExtension(assetPath) == ".svg" && !cacheDir.empty() && w > 0 &&
+        h > 0) {
+        const auto bytes = ReadBytes(root / assetPath);
+        if (!bytes) {
+            return "art " + assetPath + " cannot be read";
+        }
+        const auto cached = CacheFile(*bytes, w, h);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(cached, ec)) {
+            if (ReadCachedInBands(cached, w, h, bandRows, sink)) {
+                ++stats.diskHits;
+                return {};
+            }
+        } else {
+            ArtImage art = LoadSvg(assetPath, *bytes, w, h); // rasterised into the cache
+            if (!art.surface) {
+                return art.error;
+            }
+            if (!std::filesystem::is_regular_file(cached, ec)) {
+                return WholeImage(art.surface.get(), sink) ? std::string()
+                                                           : "art " + assetPath + " was refused";
+            }
+            art.surface.reset();
+            if (ReadCachedInBands(cached, w, h, bandRows, sink)) {
+                return {};
+            }
+        }
+    }
+    ArtImage art = Load(assetPath, w, h);
+    if (!art.surface) {
+        return art.error;
+    }
+    return WholeImage(art.surface.get(), sink) ? std::string() : "art " + assetPath + " was refused";
+}
+
 ArtImage ArtRasterizer::LoadSvg(const std::string& assetPath, const std::string& bytes, int w, int h) {
     const auto cached = cacheDir.empty() ? std::filesystem::path() : CacheFile(bytes, w, h);
     std::error_code ec;
@@ -203,6 +250,35 @@ SurfaceHandle ArtRasterizer::ReadCached(const std::filesystem::path& file) {
     }
     SDL_UnlockSurface(surface.get());
     return in ? std::move(surface) : nullptr;
+}
+
+bool ArtRasterizer::ReadCachedInBands(const std::filesystem::path& file, int w, int h, int bandRows,
+                                      const RowSink& sink) {
+    std::ifstream in(file, std::ios::binary);
+    char magic[8] = {};
+    std::uint32_t size[2] = {0, 0};
+    in.read(magic, sizeof magic);
+    in.read(reinterpret_cast<char*>(size), sizeof size);
+    if (!in || std::memcmp(magic, kCacheMagic, sizeof magic) != 0 || static_cast<int>(size[0]) != w ||
+        static_cast<int>(size[1]) != h) {
+        return false;
+    }
+    std::error_code ec;
+    const auto bytes = std::filesystem::file_size(file, ec);
+    const std::uintmax_t rowBytes = static_cast<std::uintmax_t>(w) * 4;
+    if (ec || bytes != sizeof magic + sizeof size + rowBytes * static_cast<std::uintmax_t>(h)) {
+        return false; // cut short: rasterised again by the whole load
+    }
+    const int band = std::max(1, bandRows);
+    std::vector<char> rows(static_cast<std::size_t>(rowBytes) * static_cast<std::size_t>(std::min(band, h)));
+    for (int y = 0; y < h; y += band) {
+        const int count = std::min(band, h - y);
+        in.read(rows.data(), static_cast<std::streamsize>(rowBytes) * count);
+        if (!in || !sink(w, h, y, count, rows.data(), static_cast<int>(rowBytes))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void ArtRasterizer::StoreInCache(SDL_Surface* surface, const std::filesystem::path& file) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,17 @@ public:
     // A size of 0 on one side keeps the art's aspect; 0 on both gives its natural size.
     ArtImage Load(const std::string& assetPath, int pixelWidth, int pixelHeight);
 
+    // Receives `rows` rows of RGBA32 pixels from row `y` on (`pitch` bytes apart) of an image of
+    // width x height; false stops the load.
+    using RowSink =
+        std::function<bool(int width, int height, int y, int rows, const void* pixels, int pitch)>;
+    // Like Load, but hands the pixels on in bands of `bandRows` rows. An SVG at a given size with a
+    // disk cache is rasterised into the cache first (if it is not there yet) and its raster freed,
+    // then read back band by band: the whole raster and what the bands go into (a texture) are
+    // never held at once. Other art is handed on as one band. Returns the error, empty on success.
+    std::string LoadInBands(const std::string& assetPath, int pixelWidth, int pixelHeight, int bandRows,
+                            const RowSink& sink);
+
     const ArtLoadStats& Stats() const { return stats; }
     const std::filesystem::path& CacheDir() const { return cacheDir; }
 
@@ -44,6 +56,9 @@ private:
     ArtImage LoadSvg(const std::string& assetPath, const std::string& bytes, int w, int h);
     ArtImage LoadBitmap(const std::string& assetPath, const std::string& bytes, int w, int h);
     static SurfaceHandle ReadCached(const std::filesystem::path& file);
+    // False when the file is not a cached raster of w x h, or the sink stopped.
+    static bool ReadCachedInBands(const std::filesystem::path& file, int w, int h, int bandRows,
+                                  const RowSink& sink);
     void StoreInCache(SDL_Surface* surface, const std::filesystem::path& file);
 
     std::filesystem::path root;

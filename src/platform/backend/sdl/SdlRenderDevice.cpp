@@ -12,6 +12,9 @@ namespace platform {
 
 namespace {
 
+// Rows of art uploaded at once: 64 rows of a 2240-pixel backdrop are half a megabyte.
+constexpr int kUploadBandRows = 64;
+
 SDL_Color ToSdl(const Color& c) {
     return SDL_Color{c.R8(), c.G8(), c.B8(), c.A8()};
 }
@@ -132,15 +135,21 @@ TextureHandle SdlRenderDevice::Upload(SDL_Surface* surface, bool pointFiltering)
     return texture;
 }
 
-TextureHandle SdlRenderDevice::Upload(const PixelImage& image, bool pointFiltering) {
-    TextureHandle texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                            image.width, image.height));
-    if (!texture) {
-        return texture;
+TextureHandle SdlRenderDevice::Upload(int width, int height, bool pointFiltering) {
+    TextureHandle texture(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (texture) {
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture.get(), pointFiltering ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
-    SDL_UpdateTexture(texture.get(), nullptr, image.rgba.data(), image.width * 4);
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), pointFiltering ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return texture;
+}
+
+TextureHandle SdlRenderDevice::Upload(const PixelImage& image, bool pointFiltering) {
+    TextureHandle texture = Upload(image.width, image.height, pointFiltering);
+    if (texture) {
+        SDL_UpdateTexture(texture.get(), nullptr, image.rgba.data(), image.width * 4);
+    }
     return texture;
 }
 
@@ -152,20 +161,29 @@ TextureId SdlRenderDevice::ArtTexture(const std::string& assetPath, int pixelWid
         return it->second;
     }
     ReleaseSizesNotDrawn(assetPath);
-    ArtImage art = rasterizer.Load(assetPath, pixelWidth, pixelHeight);
     Texture texture;
     texture.artKey = key;
     texture.lastAsked = presents;
-    if (art.surface) {
-        texture.handle = Upload(art.surface.get(), false);
-        texture.width = art.surface->w;
-        texture.height = art.surface->h;
+    // Uploaded a band at a time: a backdrop's whole raster never sits beside its texture.
+    std::string error = rasterizer.LoadInBands(
+        assetPath, pixelWidth, pixelHeight, kUploadBandRows,
+        [&](int width, int height, int y, int rows, const void* pixels, int pitch) {
+            if (!texture.handle) {
+                texture.handle = Upload(width, height, false);
+                texture.width = width;
+                texture.height = height;
+            }
+            const SDL_Rect band{0, y, width, rows};
+            return texture.handle && SDL_UpdateTexture(texture.handle.get(), &band, pixels, pitch) == 0;
+        });
+    if (!error.empty()) {
+        texture.handle.reset();
     }
     if (!texture.handle) {
-        if (art.error.empty()) {
-            art.error = "art " + assetPath + " cannot be uploaded (" + SDL_GetError() + ")";
+        if (error.empty()) {
+            error = "art " + assetPath + " cannot be uploaded (" + SDL_GetError() + ")";
         }
-        log.WarningOnce("art:" + assetPath, art.error + "; showing a placeholder");
+        log.WarningOnce("art:" + assetPath, error + "; showing a placeholder");
         SurfaceHandle checker = MakePlaceholderSurface();
         texture.handle = Upload(checker.get(), true);
         texture.width = checker->w;

@@ -87,6 +87,8 @@ private:
     void ReleaseSizesNotDrawn(const std::string& assetPath);
     TextureHandle Upload(SDL_Surface* surface, bool pointFiltering);
     TextureHandle Upload(const PixelImage& image, bool pointFiltering);
+    // An RGBA32 texture of that size whose pixels are still to be given.
+    TextureHandle Upload(int width, int height, bool pointFiltering);
     SDL_Texture* Find(TextureId id);
     void DrawTriangles(const platform::DrawGeometry& geometry);
     // Draws an upright quad (mirrored or not) as a copy or a fill; false when it is not one.
