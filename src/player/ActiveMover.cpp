@@ -11,6 +11,7 @@
 #include "ui/TouchControlsOption.hpp"
 
 #include <cmath>
+#include <variant>
 
 namespace ellor {
 
@@ -41,6 +42,11 @@ void ActiveMover::OnFrameTick() {
     const float stick = input.GetAxisRaw("Horizontal");
     const bool stickMoved = stick != 0 && _lastStick == 0;
     _lastStick = stick;
+    if (!input.PressedThisFrame().empty()) {
+        _pad = std::holds_alternative<platform::GamepadButton>(input.PressedThisFrame().back());
+    } else if (stickMoved) {
+        _pad = true;
+    }
 
     const bool touchScreen = Context().Static<platform::AppActivity>().touchScreen;
     const bool optionOn = TouchControlsOption::IsOn(Context());

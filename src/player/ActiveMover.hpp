@@ -32,6 +32,8 @@ public:
     platform::Ref<platform::SceneObject> keyboardLayout; // shown only in keyboard play; optional
 
     bool TouchDrives() const { return _touch; }
+    // A pad (button or stick) was used after the keyboard last: key caps show its buttons.
+    bool PadUsedLast() const { return _pad; }
     void UseTouch();
     void UseKeys();
 
@@ -48,6 +50,7 @@ private:
     bool _started = false;
     bool _touch = false;
     bool _optionOn = false;
+    bool _pad = false;
     float _lastStick = 0; // the raw horizontal axis last frame
 };
 
