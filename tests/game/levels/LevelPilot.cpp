@@ -23,7 +23,6 @@ namespace platform::testing {
 
 namespace {
 constexpr float kFloorTolerance = 0.1f;
-constexpr float kFrame = 1.0f / 60.0f;
 // Shots are pressed every other frame: a fresh key press each time, taken as soon as the staff is ready.
 // A finger is simply kept on the basic button, which fires whenever the staff is ready.
 constexpr int kShotPressEvery = 2;
@@ -179,8 +178,16 @@ void LevelPilot::Tap(Key key) {
     game.input.Tap(key);
 }
 
+int LevelPilot::FramesIn(float seconds) const {
+    return static_cast<int>(std::ceil(seconds / game.options.frameDelta - 1e-4f));
+}
+
+float LevelPilot::Now() const {
+    return game.Context().clock.Time();
+}
+
 bool LevelPilot::Until(const std::string& what, const std::function<bool()>& done, float seconds) {
-    const int frames = static_cast<int>(std::ceil(seconds / kFrame));
+    const int frames = FramesIn(seconds);
     const auto checkedDone = [&] {
         for (const auto& check : checks) {
             check();
@@ -197,7 +204,7 @@ bool LevelPilot::Until(const std::string& what, const std::function<bool()>& don
 }
 
 void LevelPilot::Wait(float seconds) {
-    int frames = static_cast<int>(std::ceil(seconds / kFrame));
+    int frames = FramesIn(seconds);
     Until(
         "wait", [&] { return --frames <= 0; }, seconds + 1);
 }

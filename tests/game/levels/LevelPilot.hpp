@@ -45,7 +45,10 @@ public:
     void Jump();
     void Down();
     void Tap(Key key);
-    // Frames until the predicate holds; false (and a recorded failure) when `seconds` run out.
+    // The game's time now, in seconds.
+    float Now() const;
+    // Frames until the predicate holds; false (and a recorded failure) when `seconds` of game time
+    // run out, at whatever frame rate the harness runs.
     bool Until(const std::string& what, const std::function<bool()>& done, float seconds = 10);
     void Wait(float seconds);
 
@@ -110,6 +113,8 @@ public:
     const std::string& Failure() const { return failure; }
 
 private:
+    // How many of the harness's frames make up `seconds`.
+    int FramesIn(float seconds) const;
     ellor::KeyBoardController& Keys() const;
     // Stands still, waits until `ready`, boards the platform at `path` to its front half, rides it
     // until `there` and steps off onto the floor at `top` past `landX`.

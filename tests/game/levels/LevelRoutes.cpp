@@ -18,12 +18,14 @@ bool SwimUnder(LevelPilot& p, float x, float shore, float landX) {
             "swim under the wall", [&] { return p.Hero().x > x; }, 12)) {
         return false;
     }
-    int frames = 0;
+    constexpr float kPressEvery = 1.0f / 3.0f; // seconds between jump presses
+    float nextPress = p.Now() + kPressEvery;
     return p.Until(
         "climb out of the water",
         [&] {
-            if (++frames % 20 == 0) {
+            if (p.Now() >= nextPress) {
                 p.Jump();
+                nextPress += kPressEvery;
             }
             return p.Hero().x > landX && p.Grounded() && !p.InWater() && p.Hero().y > shore - 0.1f;
         },

@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace platform;
 using namespace platform::testing;
@@ -75,10 +76,13 @@ struct Play {
     int storedNumber;         // "CurrentLevelNumber" afterwards
     LevelPilot::Controls controls = LevelPilot::Controls::Keys;
     bool readTheStory = false; // let level 1's story run to its end instead of skipping it
+    int framesPerSecond = 60;  // the display's rate
 };
 
 void PlayThrough(const Play& play) {
-    Harness game;
+    HarnessOptions options;
+    options.frameDelta = 1.0f / static_cast<float>(play.framesPerSecond);
+    Harness game(options);
     if (play.storedBefore) {
         game.prefs->SetString("Levels", play.storedBefore);
     }
@@ -107,7 +111,9 @@ void PlayThrough(const Play& play) {
     EXPECT_EQ(game.prefs->GetString("Levels", ""), play.storedAfter);
     EXPECT_EQ(game.prefs->GetInt("CurrentLevelNumber", -1), play.storedNumber);
     ExpectQuiet(game);
-    SaveRecordingIfAsked(game, SceneAt(game, play.level).name + (fingers ? "_fingers" : ""));
+    SaveRecordingIfAsked(
+        game, SceneAt(game, play.level).name + (fingers ? "_fingers" : "") +
+                  (play.framesPerSecond == 60 ? "" : "_" + std::to_string(play.framesPerSecond) + "hz"));
 }
 
 // Level 1 with its first beetle cleared by the basic shot (the only attack the hero has there) and
@@ -180,6 +186,26 @@ TEST(Playthrough, Level01FromStartToFinishLeadsIntoLevel02) {
                  .nextPlace = "Crystal Cave",
                  .storedNumber = 2});
 }
+
+// Level 1 on faster displays: the fixed physics step makes it the same game, so the same route
+// reaches the same finish.
+class PlaythroughAtRate : public ::testing::TestWithParam<int> {};
+
+TEST_P(PlaythroughAtRate, Level01FromStartToFinishLeadsIntoLevel02) {
+    PlayThrough({.level = 1,
+                 .route = PlayLevel01TakingTheFirstBeetlesLoot,
+                 .storedBefore = nullptr,
+                 .storedAfter = kTwoLevelsOpen,
+                 .next = 2,
+                 .nextPlace = "Crystal Cave",
+                 .storedNumber = 2,
+                 .framesPerSecond = GetParam()});
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, PlaythroughAtRate, ::testing::Values(75, 120, 144),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "At" + std::to_string(info.param) + "Hz";
+                         });
 
 // A first run whose player reads the whole story: it ends by itself and the level plays the same.
 TEST(Playthrough, Level01WithTheWholeStoryReadLeadsIntoLevel02) {
