@@ -17,7 +17,7 @@ struct HintRow {
 };
 
 // In the order of HintText, after None.
-constexpr std::array<HintRow, 3> kRows{{
+constexpr std::array<HintRow, 5> kRows{{
     {HintText::RunAndJump,
      "Run with A and D or the arrows. Jump with Space, and jump again in the air to go higher.",
      "Беги клавишами A и D или стрелками. Прыгаи пробелом, а в воздухе прыгни снова, чтобы подняться выше.",
@@ -36,6 +36,22 @@ constexpr std::array<HintRow, 3> kRows{{
      "for it to gather again.",
      "Свиток пробудил вторую силу посоха. Нажми новую кнопку над прыжком и подожди, пока она снова "
      "накопится."},
+    {HintText::ThirdPower,
+     "This scroll wakes your staff's third power. Press J to use it; like L, it needs a moment to gather "
+     "again.",
+     "Этот свиток пробуждает третью силу посоха. Нажми J, чтобы применить ее; как и L, ей нужно время, чтобы "
+     "снова накопиться.",
+     "This scroll wakes your staff's third power. Tap its new button above the attack button; like the "
+     "second power, it needs a moment to gather again.",
+     "Этот свиток пробуждает третью силу посоха. Нажми ее новую кнопку над кнопкои атаки; как и второи "
+     "силе, ей нужно время, чтобы снова накопиться."},
+    // The key is taken and carried by walking, so both wordings tell the same; the touch one only
+    // avoids a lone capital letter that would read as a key's name.
+    {HintText::CarryKey,
+     "A key! Carry it to a locked door and the door opens for you. Each key opens one door.",
+     "Ключ! Донеси его до запертои двери, и она откроется. Каждыи ключ открывает одну дверь.",
+     "You found a key! Carry it to a locked door and the door opens for you. Each key opens one door.",
+     "Ключ! Донеси его до запертои двери, и она откроется. Каждыи ключ открывает одну дверь."},
 }};
 
 constexpr bool InEnumOrder() {

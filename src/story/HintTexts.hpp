@@ -11,6 +11,8 @@ enum class HintText {
     RunAndJump,
     DropThrough,
     SecondPower,
+    ThirdPower,
+    CarryKey,
 };
 
 enum class Controls { Keys, Touch };

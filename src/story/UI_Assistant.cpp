@@ -13,7 +13,9 @@ template <> struct EnumNames<ellor::HintText> {
     static constexpr std::pair<T, const char*> names[] = {{T::None, "None"},
                                                           {T::RunAndJump, "RunAndJump"},
                                                           {T::DropThrough, "DropThrough"},
-                                                          {T::SecondPower, "SecondPower"}};
+                                                          {T::SecondPower, "SecondPower"},
+                                                          {T::ThirdPower, "ThirdPower"},
+                                                          {T::CarryKey, "CarryKey"}};
 };
 } // namespace platform
 

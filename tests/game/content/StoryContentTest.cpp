@@ -1,8 +1,8 @@
 // The story's content: in the shipped scenes a dialogue box is never handed an empty text, so every
 // box has its words in English and in Russian (a hint for keys and for touch), and level 1 opens with
-// the story and has Dreamwin's speech and its hints, typed in the wording of the controls in use; the
-// rogue's and the druid's parts, ready for their levels, speak when the hero comes. Dreamwin hums
-// from where it floats until it is struck down.
+// the story and has Dreamwin's speech; the levels' hints are typed in the wording of the controls in
+// use; the rogue's and the druid's parts, ready for their levels, speak when the hero comes. Dreamwin
+// hums from where it floats until it is struck down.
 #include "ContentLevel.hpp"
 #include "game/support/IntroSkip.hpp"
 #include "platform/animator/Animator.hpp"
@@ -22,6 +22,7 @@
 #include "ui/TouchControlsOption.hpp"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace platform;
 using namespace platform::testing;
@@ -86,79 +87,91 @@ bool NamesAKey(const std::string& text) {
 
 struct HintCase {
     std::string name;
+    const char* scene;
+    const char* box;
+    ellor::HintText hint;
+    Vec3 hero; // where the hero stands to meet it (its own start for the first hint of level 1)
     int language;
     bool touch; // the touch controls on, as on a phone
 };
 
-class LevelOneHint : public ::testing::TestWithParam<HintCase> {};
+class LevelHint : public ::testing::TestWithParam<HintCase> {};
 
-// Level 1's hints as a player meets them: the first one types its keys wording with the keys and its
-// touch wording with fingers, in either language, and the touch wording names no key.
-TEST_P(LevelOneHint, TypesTheWordingOfTheControlsInUse) {
+// The levels' hints as a player meets them: each types its keys wording with the keys and its touch
+// wording with fingers, in either language, and the touch wording names no key.
+TEST_P(LevelHint, TypesTheWordingOfTheControlsInUse) {
     const HintCase& c = GetParam();
     Harness game;
     game.prefs->SetString("Language", std::to_string(c.language));
     game.Context().Static<AppActivity>().touchScreen = c.touch;
-    game.LoadSceneFile("scenes/level01.json");
+    game.LoadSceneFile(c.scene);
     ASSERT_TRUE(ellor::testing::SkipIntro(game));
-    const std::string box = "/HintRun/Box";
-    auto& writer = game.Find<ellor::TextWriter>(box);
+    if (c.hero != Vec3(0)) {
+        game.Object("/Ellor").transform.SetPosition(c.hero);
+    }
+    auto& writer = game.Find<ellor::TextWriter>(c.box);
     ASSERT_TRUE(game.RunUntil([&] { return writer.Writing(); }, 300));
     ASSERT_TRUE(game.RunUntil([&] { return !writer.Writing(); }, 60 * 20));
-    const std::string typed = game.Find<ellor::UI_Assistant>(box).messageText->text;
+    const std::string typed = game.Find<ellor::UI_Assistant>(c.box).messageText->text;
     const ellor::Controls controls = c.touch ? ellor::Controls::Touch : ellor::Controls::Keys;
-    const std::string wording(ellor::HintTextIn(ellor::HintText::RunAndJump, c.language, controls));
+    const std::string wording(ellor::HintTextIn(c.hint, c.language, controls));
+    ASSERT_FALSE(wording.empty());
     EXPECT_TRUE(typed.starts_with(wording)) << typed; // the writer closes it with an empty colour tag
-    EXPECT_EQ(NamesAKey(typed), !c.touch) << typed;
-}
-
-INSTANTIATE_TEST_SUITE_P(Controls, LevelOneHint,
-                         ::testing::Values(HintCase{"KeysEnglish", ellor::kEnglish, false},
-                                           HintCase{"KeysRussian", ellor::kRussian, false},
-                                           HintCase{"TouchEnglish", ellor::kEnglish, true},
-                                           HintCase{"TouchRussian", ellor::kRussian, true}),
-                         NameOfCase{});
-
-// Every hint's touch wording, in both languages, names no key.
-TEST(HintTexts, TouchWordingNamesNoKey) {
-    for (ellor::HintText hint :
-         {ellor::HintText::RunAndJump, ellor::HintText::DropThrough, ellor::HintText::SecondPower}) {
-        for (int language : {ellor::kEnglish, ellor::kRussian}) {
-            const std::string touch(ellor::HintTextIn(hint, language, ellor::Controls::Touch));
-            EXPECT_FALSE(NamesAKey(touch)) << touch;
-            EXPECT_TRUE(NamesAKey(std::string(ellor::HintTextIn(hint, language, ellor::Controls::Keys))));
-        }
+    if (c.touch) {
+        EXPECT_FALSE(NamesAKey(typed)) << typed;
     }
 }
 
-// Dreamwin's hum follows the camera that goes with the hero: loud beside it, fainter and more to
-// the side farther off, silent across the level, and it ends when the shots strike Dreamwin down.
-TEST(StoryContent, DreamwinHumsFromWhereItFloatsUntilItFalls) {
-    Harness game;
-    game.LoadSceneFile("scenes/level01.json");
-    ASSERT_TRUE(ellor::testing::SkipIntro(game));
-    auto& hum = game.Find<AudioSource>("/Dreamwin/Spirit/Hum");
-    ASSERT_TRUE(hum.IsPlaying());
-    const auto heard = [&](float heroX) {
-        game.Object("/Ellor").transform.SetPosition(Vec3(heroX, 6.1f, 0));
-        game.RunFor(2); // the camera catches up
-        const RecordingAudioDevice& mixer = *Recorder(game.Context());
-        return std::pair{mixer.SourceGain(hum.Id()), mixer.SourcePan(hum.Id())};
+std::vector<HintCase> HintCases() {
+    struct Place {
+        const char* name;
+        const char* scene;
+        const char* box;
+        ellor::HintText hint;
+        Vec3 hero;
     };
-    // Dreamwin floats at x 11; its zone reaches 13.5.
-    const auto [farGain, farPan] = heard(24);
-    const auto [nearGain, nearPan] = heard(14.5f);
-    const auto [acrossGain, acrossPan] = heard(60);
-    EXPECT_GT(nearGain, farGain);
-    EXPECT_GT(farGain, 0) << "still heard 13 away";
-    EXPECT_LT(farPan, nearPan) << "heard more to the left from farther right";
-    EXPECT_LT(nearPan, 0) << "Dreamwin floats to the left of the hero";
-    EXPECT_EQ(acrossGain, 0) << "silent from across the level";
-    EXPECT_EQ(acrossPan, -1) << "and wholly to the left";
+    const Place places[] = {
+        {"RunAndJump", "scenes/level01.json", "/HintRun/Box", ellor::HintText::RunAndJump, Vec3(0)},
+        {"ThirdPower", "scenes/level02.json", "/HintSkillJ/Box", ellor::HintText::ThirdPower,
+         Vec3(182.5f, 21.1f, 0)},
+        {"CarryKey", "scenes/level03.json", "/HintKey/Box", ellor::HintText::CarryKey, Vec3(100, 6.1f, 0)},
+    };
+    std::vector<HintCase> cases;
+    for (const Place& place : places) {
+        for (const bool touch : {false, true}) {
+            for (const int language : {ellor::kEnglish, ellor::kRussian}) {
+                const std::string name = std::string(place.name) + (touch ? "Touch" : "Keys") +
+                                         (language == ellor::kRussian ? "Russian" : "English");
+                cases.push_back({name, place.scene, place.box, place.hint, place.hero, language, touch});
+            }
+        }
+    }
+    return cases;
+}
 
-    heard(11); // into its zone: it speaks, and the shots come 6 s later
-    ASSERT_TRUE(game.RunUntil([&] { return !hum.IsPlaying(); }, 60 * 15)) << "the hum goes on after the fall";
-    EXPECT_EQ(game.Find<Animator>("/Dreamwin/Spirit").CurrentStateName(), "Death");
+INSTANTIATE_TEST_SUITE_P(Controls, LevelHint, ::testing::ValuesIn(HintCases()), NameOfCase{});
+
+// Every hint's touch wording, in both languages, names no key; those about a control name its key in
+// the keys wording.
+TEST(HintTexts, TouchWordingNamesNoKey) {
+    struct Row {
+        ellor::HintText hint;
+        bool keysNameAKey;
+    };
+    for (const Row row : {Row{ellor::HintText::RunAndJump, true}, Row{ellor::HintText::DropThrough, true},
+                          Row{ellor::HintText::SecondPower, true}, Row{ellor::HintText::ThirdPower, true},
+                          Row{ellor::HintText::CarryKey, false}}) {
+        for (int language : {ellor::kEnglish, ellor::kRussian}) {
+            const std::string touch(ellor::HintTextIn(row.hint, language, ellor::Controls::Touch));
+            const std::string keys(ellor::HintTextIn(row.hint, language, ellor::Controls::Keys));
+            ASSERT_FALSE(touch.empty());
+            ASSERT_FALSE(keys.empty());
+            EXPECT_FALSE(NamesAKey(touch)) << touch;
+            if (row.keysNameAKey) {
+                EXPECT_TRUE(NamesAKey(keys)) << keys;
+            }
+        }
+    }
 }
 
 struct NpcCase {

@@ -1,9 +1,9 @@
 // The levels' screens, drawn in English and in Russian: the story that opens level 1, the HUD with
 // its pause button and the first hint typed out, Dreamwin's speech, the skill hints of levels 1 and
-// 2, level 1's hints in their touch wording with the touch buttons shown, level 3's key hint, level 3's
-// dwelling's door with its Enter button and the room inside with its Exit button, the pause
-// panel, the in-level options reached by the pause panel's gear, and the game-over screen. Each label fits
-// its box, and the engine logs nothing. With ELLOR_SCREENSHOTS=DIR each is kept as
+// 2, the hints of levels 1, 2 and 3 in their touch wording with the touch buttons shown, level 3's key
+// hint, level 3's dwelling's door with its Enter button and the room inside with its Exit button, the
+// pause panel, the in-level options reached by the pause panel's gear, and the game-over screen. Each
+// label fits its box, and the engine logs nothing. With ELLOR_SCREENSHOTS=DIR each is kept as
 // DIR/level_<screen>_<language>.png.
 #include "ScreenKit.hpp"
 #include "game/support/IntroSkip.hpp"
@@ -104,6 +104,18 @@ const Screen kScreens[] = {
          TypedOut(game, "/HintKey/Box");
      },
      true, "scenes/level03.json"},
+    {"touch_level2_hint_skill_j",
+     [](Harness& game) {
+         game.Object("/Ellor").transform.SetPosition(Vec3(182.5f, 21.1f, 0));
+         TypedOut(game, "/HintSkillJ/Box");
+     },
+     true, "scenes/level02.json", true},
+    {"touch_level3_hint_key",
+     [](Harness& game) {
+         game.Object("/Ellor").transform.SetPosition(Vec3(100, 6.1f, 0));
+         TypedOut(game, "/HintKey/Box");
+     },
+     true, "scenes/level03.json", true},
     {"level3_house_door", [](Harness& game) { AtTheDwellingsDoor(game); }, true, "scenes/level03.json"},
     {"level3_house_room",
      [](Harness& game) {
