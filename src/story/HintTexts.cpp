@@ -43,8 +43,8 @@ constexpr std::array<HintRow, 5> kRows{{
      "снова накопиться.",
      "This scroll wakes your staff's third power. Tap its new button above the attack button; like the "
      "second power, it needs a moment to gather again.",
-     "Этот свиток пробуждает третью силу посоха. Нажми ее новую кнопку над кнопкои атаки; как и второи "
-     "силе, ей нужно время, чтобы снова накопиться."},
+     "Этот свиток пробуждает третью силу посоха. Нажми ее новую кнопку над атакои; ей тоже нужно "
+     "время, чтобы снова накопиться."},
     // The key is taken and carried by walking, so both wordings tell the same; the touch one only
     // avoids a lone capital letter that would read as a key's name.
     {HintText::CarryKey,
