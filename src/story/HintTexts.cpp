@@ -39,11 +39,11 @@ constexpr std::array<HintRow, 5> kRows{{
     {HintText::ThirdPower,
      "This scroll wakes your staff's third power. Press J to use it; like L, it needs a moment to gather "
      "again.",
-     "Этот свиток пробуждает третью силу посоха. Нажми J, чтобы применить ее; как и L, ей нужно время, чтобы "
+     "Этот свиток пробуждает третью силу посоха. Нажми J, чтобы применить ее; как и L, еи нужно время, чтобы "
      "снова накопиться.",
      "This scroll wakes your staff's third power. Tap its new button above the attack button; like the "
      "second power, it needs a moment to gather again.",
-     "Этот свиток пробуждает третью силу посоха. Нажми ее новую кнопку над атакои; ей тоже нужно "
+     "Этот свиток пробуждает третью силу посоха. Нажми ее новую кнопку над атакои; еи тоже нужно "
      "время, чтобы снова накопиться."},
     // The key is taken and carried by walking, so both wordings tell the same; the touch one only
     // avoids a lone capital letter that would read as a key's name.
