@@ -27,6 +27,7 @@ round the room.
 import random
 
 from cutout import ASSETS, controller, transition, write
+from make_world_parts import track
 from ui_parts import BODY, BUTTON, node, rect, rounded, stretch, text
 
 ART = "art/world/"
@@ -245,6 +246,14 @@ def grotto_room() -> dict:
         ]}}
 
 
+def key_cap() -> dict:
+    """The Interact key's cap at the button's right, styled like the ability slots' caps; its text is
+    the key bound now (ActionKeyCap), "E" until the first frame."""
+    return node("Key", rect((-42, 0), (44, 44), (1, 0.5)),
+                rounded("#2A1D14D9", 8, 2, "#D9B25FFF", raycast=False),
+                children=[node("Label", stretch(), text("E", 28, "#F4ECD8FF", bold=True))])
+
+
 def house_button(name: str, is_exit: bool, caption: str) -> dict:
     """One of the two buttons, at the top's middle (clear of the floor the hero stands on, of the hearts
     and of the pause button); hidden (its image and
@@ -256,7 +265,9 @@ def house_button(name: str, is_exit: bool, caption: str) -> dict:
     return node(name, rect((0, -36), (300, 112), (0.5, 1), (0.5, 1)), rounded(BUTTON, 22, 4),
                 {"type": "Button", "onClick": [{"target": {"path": path, "type": "EnterHouse"}, "operation": "Enter"}]},
                 {"type": "Animator", "controller": "house_button"}, house,
-                children=[node("Label", stretch((14, 0)), text(caption, BODY + 8, bold=True))])
+                {"type": "ActionKeyCap", "action": "Interact", "label": "Key/Label", "cap": "Key", "mover": "/Ellor"},
+                children=[node("Label", stretch((40, 0), pos=(-26, 0)), text(caption, BODY + 8, bold=True)),
+                          key_cap()])
 
 
 def house_buttons() -> dict:
@@ -269,28 +280,19 @@ def house_fade() -> dict:
                                       {"type": "Animator", "controller": "house_fade"}, active=False)}
 
 
-def track(target: str, prop: str, keys: list, component: str | None = None, ease: str = "step") -> dict:
-    out = {"target": target, "property": prop}
-    if component:
-        out["component"] = component
-    out["ease"] = ease
-    out["keys"] = [{"t": t, "v": v} for t, v in keys]
-    return out
-
-
 def button_controller() -> dict:
     """Hidden until "Up": it pops in (its label fades up with it) and is pressable; "Down" takes the
     press away at once and the button fades out. The button's object stays active all along, so its
     animator always hears the next "Up"."""
     def shown(alpha_keys, on):
-        return [track("", "enabled", [(0, on)], "Image"), track("", "enabled", [(0, on)], "Button"),
-                track("", "color.a", alpha_keys, ease="smooth"), track("Label", "color.a", alpha_keys, ease="smooth"),
-                track("Label", "active", [(0, True)] if on else [(0, True), (0.2, False)])]
+        return [track("", "enabled", [(0, on)], "step", "Image"), track("", "enabled", [(0, on)], "step", "Button"),
+                track("", "color.a", alpha_keys), track("Label", "color.a", alpha_keys),
+                track("Label", "active", [(0, True)] if on else [(0, True), (0.2, False)], "step")]
     clips = [
         {"name": "Hidden", "length": 0.1, "loop": False,
-         "tracks": [track("", "enabled", [(0, False)], "Image"), track("", "enabled", [(0, False)], "Button"),
-                    track("", "color.a", [(0, 0)]), track("Label", "color.a", [(0, 0)]),
-                    track("Label", "active", [(0, False)])]},
+         "tracks": [track("", "enabled", [(0, False)], "step", "Image"), track("", "enabled", [(0, False)], "step", "Button"),
+                    track("", "color.a", [(0, 0)], "step"), track("Label", "color.a", [(0, 0)], "step"),
+                    track("Label", "active", [(0, False)], "step")]},
         {"name": "Shown", "length": 0.25, "loop": False, "tracks": shown([(0, 0), (0.25, 1)], True)},
         {"name": "Hiding", "length": 0.2, "loop": False, "tracks": shown([(0, 1), (0.2, 0)], False)},
     ]
@@ -303,7 +305,7 @@ def fade_controller() -> dict:
     """Each time the overlay is shown: black within 0.35 s (the hero moves at 0.5 s, behind it), held,
     then clearing from 0.9 s until it is fully clear just before the overlay is switched off at 3 s."""
     keys = [(0, 0), (0.35, 1), (0.9, 1), (2.8, 0)]
-    clips = [{"name": "Cover", "length": 3, "loop": False, "tracks": [track("", "color.a", keys, ease="smooth")]}]
+    clips = [{"name": "Cover", "length": 3, "loop": False, "tracks": [track("", "color.a", keys)]}]
     return controller(clips, [], ["Cover"], "Cover", [])
 
 

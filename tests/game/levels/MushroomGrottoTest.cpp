@@ -7,6 +7,7 @@
 #include "LevelPilot.hpp"
 #include "LevelRoutes.hpp"
 #include "LevelStart.hpp"
+#include "game/support/HouseButtonPress.hpp"
 #include "game/support/InteractableChecks.hpp"
 #include "platform/input/InputEvent.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
@@ -24,6 +25,7 @@
 
 using namespace platform;
 using namespace platform::testing;
+using namespace ellor::testing;
 
 namespace {
 constexpr const char* kFirstSlab = "/Props/Crumble1";
@@ -55,31 +57,13 @@ bool Pressable(Harness& game, const char* button) {
     return game.Find<Button>(button).IsActiveAndEnabled();
 }
 
-enum class Press { Tap, Key, Pad };
-
-void PressDoorButton(Harness& game, Press how, const char* button) {
-    switch (how) {
-    case Press::Tap:
-        ClickObject(game, button);
-        return;
-    case Press::Key:
-        game.input.Tap(ellor::kInteractKey);
-        break;
-    case Press::Pad:
-        game.input.Add(PadButtonDownEvent{0, GamepadButton::RightShoulder});
-        game.input.Add(PadButtonUpEvent{0, GamepadButton::RightShoulder});
-        break;
-    }
-    game.Frame();
-}
-
 // Presses the shown button and follows the move: the fade is up at once, the hero arrives at
 // `arrival` behind it, and the fade is gone within 3 s of the press and does not come back.
 void GoThrough(Harness& game, LevelPilot& p, Press how, const char* button, Vec2 arrival) {
     ASSERT_TRUE(p.Until(
         "the button shows", [&] { return Pressable(game, button); }, 2))
         << p.Failure();
-    PressDoorButton(game, how, button);
+    PressHouseButton(game, how, button);
     EXPECT_TRUE(Active(game, kFade)) << "the fade covers the screen at the press";
     ASSERT_TRUE(p.Until(
         "arrive", [&] { return glm::distance(p.Hero(), arrival) < 0.3f; }, 0.7f))
@@ -97,11 +81,6 @@ bool ViewInside(Harness& game, Vec2 min, Vec2 max) {
     const Vec3 at = Camera::Main(game.GetScene())->Object().transform.Position();
     return at.x > min.x && at.x < max.x && at.y > min.y && at.y < max.y;
 }
-
-struct PressCase {
-    const char* name;
-    Press how;
-};
 
 class GrottoHouseVisit : public ::testing::TestWithParam<PressCase> {};
 } // namespace

@@ -3,6 +3,7 @@
 // inside or out half a second later and swaps the camera sets, and the fade goes 3 s after the
 // press, also when the button was switched off in the meantime.
 #include "HouseKit.hpp"
+#include "game/support/HouseButtonPress.hpp"
 #include "platform/animator/Animator.hpp"
 #include "platform/input/InputEvent.hpp"
 #include "platform/render/Camera.hpp"
@@ -38,29 +39,10 @@ bool Inside(Harness& game) {
     return HeroX(game) > kInsideX - 10;
 }
 
-enum class Press { Tap, Key, Pad };
-
 // Presses the button the zone shows, the way a player does.
 void PressShown(Harness& game, Press how, const char* button) {
-    switch (how) {
-    case Press::Tap:
-        ClickObject(game, std::string("/AllCanvas/HouseButtons/") + button);
-        return;
-    case Press::Key:
-        game.input.Tap(ellor::kInteractKey);
-        break;
-    case Press::Pad:
-        game.input.Add(PadButtonDownEvent{0, GamepadButton::RightShoulder});
-        game.input.Add(PadButtonUpEvent{0, GamepadButton::RightShoulder});
-        break;
-    }
-    game.Frame();
+    PressHouseButton(game, how, (std::string("/AllCanvas/HouseButtons/") + button).c_str());
 }
-
-struct PressCase {
-    const char* name;
-    Press how;
-};
 
 class HouseVisit : public ::testing::TestWithParam<PressCase> {};
 
